@@ -1,1 +1,268 @@
 #include "text/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace numtext {
+
+namespace {
+
+// A finite value as decimal text: |value| = d0.d1d2... x 10^exp.
+struct Decimal {
+    bool negative = false;
+    std::string digits; // significant digits, first one non-zero unless value is 0
+    int exp = 0;
+};
+
+// Decimal text of a finite value with 15 significant digits (locale-independent;
+// to_chars rounds the exact binary value to nearest).
+Decimal toDecimal15(double value)
+{
+    Decimal d;
+    d.negative = std::signbit(value);
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                             std::chars_format::scientific, 14);
+    std::string s(buf, res.ptr);
+    // Form: D.DDDDDDDDDDDDDDe[+-]XX
+    const auto ePos = s.find('e');
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (s[i] >= '0' && s[i] <= '9')
+            d.digits.push_back(s[i]);
+    d.exp = std::stoi(s.substr(ePos + 1));
+    return d;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero on the digit text
+// (carry may add a leading digit, raising exp). keep may be <= 0.
+void roundTo(Decimal& d, int keep)
+{
+    if (keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (!up)
+        return;
+    int i = keep - 1;
+    for (; i >= 0; --i) {
+        char& c = d.digits[static_cast<std::size_t>(i)];
+        if (c == '9') {
+            c = '0';
+        } else {
+            ++c;
+            break;
+        }
+    }
+    if (i < 0) { // carry out of the leading digit
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exp;
+    }
+}
+
+bool allZero(const std::string& s)
+{
+    return s.find_first_not_of('0') == std::string::npos;
+}
+
+void stripTrailingZeros(std::string& s)
+{
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+}
+
+// Fixed text of |d| with exactly `decimals` decimals; the digits must already
+// be rounded so that none lies below 10^-decimals.
+std::string fixedText(const Decimal& d, int decimals)
+{
+    // Integer N = |value| * 10^decimals as a digit string.
+    std::string n;
+    if (!d.digits.empty() && !allZero(d.digits)) {
+        const int places = d.exp + decimals + 1; // digits of N
+        n = d.digits;
+        if (places > static_cast<int>(n.size()))
+            n.append(static_cast<std::size_t>(places - static_cast<int>(n.size())), '0');
+        else
+            n.resize(static_cast<std::size_t>(std::max(places, 0)));
+        const auto first = n.find_first_not_of('0');
+        n = first == std::string::npos ? std::string() : n.substr(first);
+    }
+    const bool zero = n.empty();
+    if (static_cast<int>(n.size()) < decimals + 1)
+        n.insert(0, static_cast<std::size_t>(decimals + 1 - static_cast<int>(n.size())), '0');
+    if (decimals > 0)
+        n.insert(n.size() - static_cast<std::size_t>(decimals), 1, '.');
+    if (d.negative && !zero)
+        n.insert(0, 1, '-');
+    return n;
+}
+
+// Exponent form: mantissa without trailing zeros, "E", exponent ("-" only when negative).
+std::string exponentText(const Decimal& d)
+{
+    std::string m = d.digits;
+    stripTrailingZeros(m);
+    if (m.empty())
+        m.push_back('0');
+    std::string s;
+    if (d.negative)
+        s += '-';
+    s += m[0];
+    if (m.size() > 1) {
+        s += '.';
+        s.append(m, 1, std::string::npos);
+    }
+    s += 'E';
+    s += std::to_string(d.exp);
+    return s;
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+QString fromStd(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+QString formatFloat(double value, const QString& pattern)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    int decimals = 0;
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        decimals = static_cast<int>(pattern.mid(dot + 1).count(QLatin1Char('0')));
+
+    Decimal d = toDecimal15(value);
+    if (value == 0.0)
+        d.digits.clear();
+    else
+        roundTo(d, d.exp + decimals + 1);
+    return fromStd(fixedText(d, decimals));
+}
+
+QString floatToStr(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    Decimal d = toDecimal15(value);
+    stripTrailingZeros(d.digits);
+    if (d.exp >= -5 && d.exp + 1 <= 15) {
+        const int decimals = std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exp);
+        return fromStd(fixedText(d, decimals));
+    }
+    return fromStd(exponentText(d));
+}
+
+QString fixed3(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    Decimal d = toDecimal15(value);
+    if (value == 0.0) {
+        d.digits.clear();
+        return fromStd(fixedText(d, 3));
+    }
+    // One rounding: to 8 significant digits or to 3 decimals, whichever keeps fewer.
+    roundTo(d, std::min(8, d.exp + 3 + 1));
+    if (d.exp + 1 > 8)
+        return fromStd(exponentText(d));
+    return fromStd(fixedText(d, 3));
+}
+
+bool tryParse(const QString& text, double& value)
+{
+    std::string s;
+    s.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        if (c.unicode() >= 128)
+            return false;
+        s.push_back(static_cast<char>(c.unicode()));
+    }
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    while (e > b && s[e - 1] == ' ')
+        --e;
+    s = s.substr(b, e - b);
+
+    // Validate: [sign] digits [. digits] [(e|E) [sign] digits], at least one mantissa digit.
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const std::size_t mantStart = i;
+    int mantDigits = 0;
+    bool dotSeen = false;
+    for (; i < n; ++i) {
+        if (s[i] >= '0' && s[i] <= '9') {
+            ++mantDigits;
+        } else if (s[i] == '.' && !dotSeen) {
+            dotSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (mantDigits == 0)
+        return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        int expDigits = 0;
+        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i)
+            ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+
+    // from_chars takes neither '+' nor a leading sign we already consumed.
+    std::string body = s.substr(mantStart);
+    if (!body.empty() && body[0] == '.')
+        body.insert(0, 1, '0');
+    const std::size_t ePos = body.find_first_of("eE");
+    if (ePos != std::string::npos && ePos > 0 && body[ePos - 1] == '.')
+        body.insert(ePos, 1, '0');
+    else if (ePos == std::string::npos && body.back() == '.')
+        body.push_back('0');
+    // Exponent '+' is accepted by from_chars; leading '+' of the number was removed.
+    double parsed = 0.0;
+    const auto res = std::from_chars(body.data(), body.data() + body.size(), parsed,
+                                     std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != body.data() + body.size())
+        return false;
+    if (!std::isfinite(parsed))
+        return false;
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+double RoundEx(double X)
+{
+    const double t = std::trunc(X);
+    const double d = std::fabs(t - X);
+    if (d > 0.0 && d < 0.5)
+        return t + 0.5;
+    return std::ceil(X);
+}
+
+} // namespace numtext

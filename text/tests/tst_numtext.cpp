@@ -1,0 +1,245 @@
+// Number text: one data table per function. Run by CTest twice: under the
+// default (C) locale and under ru_RU.UTF-8 (comma decimal), which must not
+// change any result.
+#include <QLocale>
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "text/numtext.h"
+
+using namespace numtext;
+
+class TstNumText : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void formatFloat_data();
+    void formatFloat();
+    void floatToStr_data();
+    void floatToStr();
+    void fixed3_data();
+    void fixed3();
+    void tryParse_data();
+    void tryParse();
+    void roundEx_data();
+    void roundEx();
+};
+
+void TstNumText::initTestCase()
+{
+    std::setlocale(LC_ALL, "");
+    QLocale::setDefault(QLocale::system());
+    if (qgetenv("NUMTEXT_EXPECT_COMMA") == "1") {
+        // The comma locale must really be in effect, else this run tests nothing.
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", 2.5);
+        QCOMPARE(QByteArray(buf), QByteArray("2,5"));
+    }
+    qInfo("C decimal point '%s', QLocale::system() %s",
+          std::localeconv()->decimal_point, qPrintable(QLocale::system().name()));
+}
+
+static const double kInf = std::numeric_limits<double>::infinity();
+static const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+void TstNumText::formatFloat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    struct R { const char* name; double v; const char* p; const char* e; };
+    const R rows[] = {
+        {"2.5 half up", 2.5, "0", "3"},
+        {"4.75", 4.75, "0", "5"},
+        {"2.675 15-digit text", 2.675, "0.00", "2.68"},
+        {"54.499999999999986", 54.499999999999986, "0", "55"},
+        {"0.15 three decimals", 0.15, "0.000", "0.150"},
+        {"12 one decimal", 12.0, "0.0", "12.0"},
+        {"zero 0", 0.0, "0", "0"},
+        {"zero 0.00", 0.0, "0.00", "0.00"},
+        {"negative zero", -0.0, "0.0", "0.0"},
+        {"-2.5 away from zero", -2.5, "0", "-3"},
+        {"-0.004 to zero no sign", -0.004, "0.00", "0.00"},
+        {"carry 9.995", 9.995, "0.00", "10.00"},
+        {"carry 99.96", 99.96, "0.0", "100.0"},
+        {"1.5 0.00", 1.5, "0.00", "1.50"},
+        {"40", 40.0, "0", "40"},
+        {"0.4 to 0", 0.4, "0", "0"},
+        {"0.5 to 1", 0.5, "0", "1"},
+        {"0.05 0.0", 0.05, "0.0", "0.1"},
+        {"0.00049 0.000", 0.00049, "0.000", "0.000"},
+        {"0.00005 0.0000", 0.00005, "0.0000", "0.0001"},
+        {"1.23456 0.0000", 1.23456, "0.0000", "1.2346"},
+        {"1e20 all digits", 1e20, "0", "100000000000000000000"},
+        {"1e20 0.00", 1e20, "0.00", "100000000000000000000.00"},
+        {"tiny", 1e-300, "0.00", "0.00"},
+        {"NaN", kNaN, "0.00", "NAN"},
+        {"inf", kInf, "0", "INF"},
+        {"-inf", -kInf, "0", "-INF"},
+        {"other pattern counts zeros", 3.14159, "0.##0", "3.1"},
+    };
+    for (const R& r : rows)
+        QTest::newRow(r.name) << r.v << QString::fromLatin1(r.p) << QString::fromLatin1(r.e);
+}
+
+void TstNumText::formatFloat()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::formatFloat(value, pattern), expected);
+}
+
+void TstNumText::floatToStr_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    struct R { const char* name; double v; const char* e; };
+    const R rows[] = {
+        {"10", 10.0, "10"},
+        {"7.5", 7.5, "7.5"},
+        {"1.75", 1.75, "1.75"},
+        {"1200", 1200.0, "1200"},
+        {"0.1+0.2", 0.1 + 0.2, "0.3"},
+        {"2.5*0.15", 2.5 * 0.15, "0.375"},
+        {"0.15*3", 0.15 * 3, "0.45"},
+        {"1/3", 1.0 / 3.0, "0.333333333333333"},
+        {"2/3", 2.0 / 3.0, "0.666666666666667"},
+        {"1e-5", 1e-5, "0.00001"},
+        {"1.5e-7", 1.5e-7, "1.5E-7"},
+        {"1e-6", 1e-6, "1E-6"},
+        {"1e20", 1e20, "1E20"},
+        {"1.234e16", 1.234e16, "1.234E16"},
+        {"15 integer digits", 123456789012345.0, "123456789012345"},
+        {"16 integer digits", 1234567890123456.0, "1.23456789012346E15"},
+        {"-7.5", -7.5, "-7.5"},
+        {"-1.5e-7", -1.5e-7, "-1.5E-7"},
+        {"zero", 0.0, "0"},
+        {"negative zero", -0.0, "0"},
+        {"NaN", kNaN, "NAN"},
+        {"inf", kInf, "INF"},
+        {"-inf", -kInf, "-INF"},
+    };
+    for (const R& r : rows)
+        QTest::newRow(r.name) << r.v << QString::fromLatin1(r.e);
+}
+
+void TstNumText::floatToStr()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::floatToStr(value), expected);
+}
+
+void TstNumText::fixed3_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    struct R { const char* name; double v; const char* e; };
+    const R rows[] = {
+        {"0.5", 0.5, "0.500"},
+        {"0.3419999", 0.3419999, "0.342"},
+        {"123456.789", 123456.789, "123456.790"},
+        {"1234.56789", 1234.56789, "1234.568"},
+        {"0.0001234", 0.0001234, "0.000"},
+        {"0.0005 up", 0.0005, "0.001"},
+        {"zero", 0.0, "0.000"},
+        {"-1.2345", -1.2345, "-1.235"},
+        {"-0.0001 no sign", -0.0001, "0.000"},
+        {"8 integer digits", 12345678.9, "12345679.000"},
+        {"9 integer digits", 123456789.0, "1.2345679E8"},
+        {"carry to 9 digits", 99999999.5, "1E8"},
+        {"NaN", kNaN, "NAN"},
+        {"inf", kInf, "INF"},
+    };
+    for (const R& r : rows)
+        QTest::newRow(r.name) << r.v << QString::fromLatin1(r.e);
+}
+
+void TstNumText::fixed3()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::fixed3(value), expected);
+}
+
+void TstNumText::tryParse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("expected");
+    struct R { const char* text; bool ok; double v; };
+    const R rows[] = {
+        {"50", true, 50.0},
+        {"2.5", true, 2.5},
+        {" 7 ", true, 7.0},
+        {"5.", true, 5.0},
+        {".5", true, 0.5},
+        {"-1", true, -1.0},
+        {"+3", true, 3.0},
+        {"1e3", true, 1000.0},
+        {"1.5E-2", true, 0.015},
+        {"2.E+1", true, 20.0},
+        {"0.1", true, 0.1},
+        {"", false, 0},
+        {" ", false, 0},
+        {".", false, 0},
+        {"1,5", false, 0},
+        {"1.2.3", false, 0},
+        {"abc", false, 0},
+        {"1e", false, 0},
+        {"1e+", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"2.5x", false, 0},
+        {"0x10", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"1 2", false, 0},
+        {"--1", false, 0},
+        {"e5", false, 0},
+        {"1e400", false, 0},
+    };
+    for (const R& r : rows)
+        QTest::newRow(*r.text ? r.text : "(empty)")
+            << QString::fromLatin1(r.text) << r.ok << r.v;
+}
+
+void TstNumText::tryParse()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, expected);
+    double value = -12345.0;
+    QCOMPARE(numtext::tryParse(text, value), ok);
+    QCOMPARE(value, ok ? expected : -12345.0); // untouched on failure
+}
+
+void TstNumText::roundEx_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const double rows[][2] = {
+        {2.0, 2.0}, {2.3, 2.5}, {2.5, 3.0}, {2.7, 3.0}, {12.25, 12.5},
+        {0.2, 0.5}, {7.0, 7.0}, {0.0, 0.0}, {0.5, 1.0}, {9.99, 10.0},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(qPrintable(QString::number(r[0]))) << r[0] << r[1];
+}
+
+void TstNumText::roundEx()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    QCOMPARE(numtext::RoundEx(x), expected);
+}
+
+QTEST_GUILESS_MAIN(TstNumText)
+#include "tst_numtext.moc"
