@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QtTest>
 
+#include "support/localerun.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -31,17 +33,7 @@ private slots:
 
 void TstNumText::initTestCase()
 {
-    std::setlocale(LC_ALL, "");
-    QLocale::setDefault(QLocale::system());
-    if (qgetenv("NUMTEXT_EXPECT_COMMA") == "1") {
-        // The comma locale must really be in effect, else this run tests nothing.
-        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
-        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
-        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%.1f", 2.5);
-        QCOMPARE(QByteArray(buf), QByteArray("2,5"));
-    }
+    testsupport::useEnvironmentLocale();
     qInfo("C decimal point '%s', QLocale::system() %s",
           std::localeconv()->decimal_point, qPrintable(QLocale::system().name()));
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Limits of the current drawn from the anode grounding (load current, A).
+// Each page has an allowed factor a and a recommended factor b per unit of its
+// count N (anodes, wells, ...): allowed maximum a·N, recommended maximum b·N.
+
+#include <QString>
+
+#include "rules/messages.h"
+
+
+namespace rules {
+
+struct CurrentFactors {
+    double allowed;      // a, A per unit of N
+    double recommended;  // b, A per unit of N
+};
+
+// The smallest load current accepted, A.
+inline constexpr double kMinLoadCurrent = 0.1;
+
+enum class CurrentVerdict {
+    NotANumber,  // the user is still typing: no check
+    Accepted,
+    Refused,     // outside 0.1 … a·N
+};
+
+// Checks the current text against the limits of count N. Accepts 0.1 and a·N
+// themselves.
+CurrentVerdict checkLoadCurrent(const QString& currentText, double n, const CurrentFactors& f);
+
+// The message of a refused current: allowed a·N and recommended b·N.
+PageError loadCurrentError(double n, const CurrentFactors& f);
+
+// The load-current label with the limits of count N.
+QString loadCurrentLabel(double n, const CurrentFactors& f);
+
+} // namespace rules

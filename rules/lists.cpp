@@ -1,0 +1,66 @@
+#include "rules/lists.h"
+
+#include "text/numtext.h"
+
+namespace rules {
+
+QStringList valueList(double start, double ends, double step, const QString& pattern)
+{
+    QStringList items;
+    const QString last = numtext::formatFloat(ends, pattern);
+    // A non-positive step would never reach the end.
+    if (!(step > 0))
+        return items;
+    double x = start;
+    for (QString text = numtext::formatFloat(x, pattern); QString::compare(text, last) <= 0;
+         text = numtext::formatFloat(x, pattern)) {
+        items << text;
+        x += step;
+    }
+    return items;
+}
+
+QStringList spacingList(double d, double step, int endValue)
+{
+    QStringList items;
+    if (!(step > 0))
+        return items;
+    const double limit = d + endValue;
+    for (double off = 0; d + off <= limit; off += step)
+        items << numtext::formatFloat(d + off, QStringLiteral("0.0"));
+    return items;
+}
+
+QStringList countList(int start, int ends, int step)
+{
+    QStringList items;
+    if (ends >= start) {
+        if (step <= 0)
+            return items;
+        for (int v = start; v <= ends; v += step)
+            items << QString::number(v);
+    } else {
+        if (step >= 0)
+            return items;
+        for (int v = start; v >= ends; v += step)
+            items << QString::number(v);
+    }
+    return items;
+}
+
+QStringList activatorVolumeList()
+{
+    return {QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"),
+            QStringLiteral("0.100 [2 мешка]"), QStringLiteral("0.125 [2.5 мешка]"),
+            QStringLiteral("0.150 [3 мешка]")};
+}
+
+QStringList casingDiameterList()
+{
+    QStringList items;
+    for (double d : CasingDiameters)
+        items << numtext::floatToStr(d);
+    return items;
+}
+
+} // namespace rules

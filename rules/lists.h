@@ -1,0 +1,34 @@
+#pragma once
+// Contents of the drop-down lists of the calculation pages.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace rules {
+
+// Formatted values start, start + step, ... while the text of the value
+// formatted with `pattern` is not greater than the text of `ends` formatted the
+// same way (ordinal comparison of the texts). Comparing texts keeps the last
+// item exact although the step (e.g. 0.025) accumulates binary rounding.
+QStringList valueList(double start, double ends, double step, const QString& pattern);
+
+// Spacings counted up from the depth `d` (m): d, d + step, ... up to
+// d + endValue, each formatted "0.0".
+QStringList spacingList(double d, double step, int endValue);
+
+// Whole numbers start, start + step, ... up to `ends` (or down to it when
+// ends < start and the step is negative).
+QStringList countList(int start, int ends, int step);
+
+// The five fixed volumes of coke-mineral activator per grounder (m³ and bags).
+QStringList activatorVolumeList();
+
+// Outer diameters of casing pipes, mm.
+inline constexpr std::array<double, 7> CasingDiameters = {219, 245, 273, 299, 325, 377, 426};
+
+// The casing diameters as list items ("219" ... "426").
+QStringList casingDiameterList();
+
+} // namespace rules

@@ -1,0 +1,27 @@
+#include "rules/messages.h"
+
+#include "text/numtext.h"
+
+namespace rules {
+
+QString messageText(const PageError& error)
+{
+    switch (error.code) {
+    case ErrorCode::EmptyField:
+        return QStringLiteral("Пустые значения полей не допускаются!");
+    case ErrorCode::LoadCurrent:
+        return QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
+                              "должна быть не более %1!\r\n"
+                              "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"
+                              "должна быть не более %2!")
+            .arg(numtext::floatToStr(error.allowed), numtext::floatToStr(error.recommended));
+    case ErrorCode::CalcFailed:
+        // Line feed first, then carriage return: the wording the users know.
+        return QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!");
+    case ErrorCode::MissingFile:
+        return QStringLiteral("Не удалось найти файл:\r\n") + error.path;
+    }
+    return {};
+}
+
+} // namespace rules

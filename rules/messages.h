@@ -1,0 +1,25 @@
+#pragma once
+// The system's message texts. Pages and the command-line calculator report
+// failures as typed codes; this is the one place that turns them into words.
+
+#include <QString>
+
+namespace rules {
+
+enum class ErrorCode {
+    EmptyField,    // a numeric input does not parse as a number
+    LoadCurrent,   // the load current is outside its limits
+    CalcFailed,    // arithmetic fault or implausible resistance
+    MissingFile,   // a report template does not exist
+};
+
+struct PageError {
+    ErrorCode code;
+    double allowed = 0;      // LoadCurrent: allowed maximum, A
+    double recommended = 0;  // LoadCurrent: recommended maximum, A
+    QString path;            // MissingFile: full path of the template
+};
+
+QString messageText(const PageError& error);
+
+} // namespace rules

@@ -1,0 +1,16 @@
+// Runs the rule test classes in one binary (also under a comma-decimal locale).
+#include <QtTest>
+
+#include "support/localerun.h"
+#include "tst_rules.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    TestLists lists;
+    TestCurrent current;
+    failed |= QTest::qExec(&lists, argc, argv);
+    failed |= QTest::qExec(&current, argc, argv);
+    return failed;
+}
