@@ -1,0 +1,22 @@
+#pragma once
+// The error box of the calculation pages. Every message goes through one
+// replaceable presenter, so tests can record messages instead of opening a
+// modal box.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Shows `text` for `owner` (the page whose window owns the box).
+using ErrorPresenter = std::function<void(QWidget* owner, const QString& text)>;
+
+// Installs a presenter; an empty one restores the modal critical box.
+void setErrorPresenter(ErrorPresenter presenter);
+
+// A modal box captioned "Ошибка" with the error icon and one OK button.
+void showErrorBox(QWidget* owner, const QString& text);
+
+// Reports `text` through the current presenter.
+void ErrorMessage(QWidget* owner, const QString& text);

@@ -1,0 +1,40 @@
+#include "guitest.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include "common/errormessage.h"
+
+GuiTestFixture::GuiTestFixture() : m_watchdog(new QTimer(this))
+{
+    setErrorPresenter([this](QWidget* owner, const QString& text) {
+        messages << text;
+        owners << owner;
+    });
+    m_watchdog->setInterval(20);
+    connect(m_watchdog, &QTimer::timeout, this, &GuiTestFixture::closeModal);
+    m_watchdog->start();
+}
+
+GuiTestFixture::~GuiTestFixture() { setErrorPresenter({}); }
+
+void GuiTestFixture::clear()
+{
+    messages.clear();
+    owners.clear();
+    modalDialogs.clear();
+}
+
+void GuiTestFixture::closeModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    modalDialogs << modal->windowTitle();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Fixture of the GUI tests: records the pages' error messages instead of
+// showing boxes, and closes (and reports) any modal dialog that opens anyway,
+// so a test can never hang on a box.
+
+#include <QObject>
+#include <QStringList>
+
+class QTimer;
+class QWidget;
+
+class GuiTestFixture : public QObject {
+    Q_OBJECT
+public:
+    GuiTestFixture();
+    ~GuiTestFixture() override;
+
+    // Messages shown through ErrorMessage since the last clear().
+    QStringList messages;
+    // Owners passed with those messages.
+    QList<QWidget*> owners;
+    // Titles of modal dialogs that opened and were closed by the watchdog.
+    QStringList modalDialogs;
+
+    void clear();
+
+private:
+    void closeModal();
+    QTimer* m_watchdog;
+};
