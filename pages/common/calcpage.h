@@ -57,6 +57,10 @@ public:
     bool reportShown() const;
     void setReportShown(bool shown);
 
+    // Fills the page's lists at start-up and brings its dependent fields up
+    // to date (the main window calls it for every page in page order).
+    virtual void fillStartupLists() = 0;
+
     // The "Расчет" sequence: number check, load-current check, guarded
     // calculation, plausibility test, report.
     void Calculate();

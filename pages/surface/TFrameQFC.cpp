@@ -70,6 +70,15 @@ formulas::CalcStatus TFrameQFC::QFC(double hc, double pg, double ne, double ia, 
     return formulas::QFC(hc, pg, ne, ia, la, type23, typeV, outOm, outYear, OutLen);
 }
 
+void TFrameQFC::fillStartupLists()
+{
+    const qfc::DepthRange r = qfc::depthRange(qfc::Vertical);
+    FillListValue(sComboBox1, r.start, r.ends, r.step, QStringLiteral("0.0"));
+    FillListLA(sComboBox1, sComboBox3, qfc::kSpacingStep, qfc::kSpacingEnd);
+    sComboBox1Change();
+    FillListCountAnod(sComboBox2, qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
+}
+
 void TFrameQFC::sComboBox1Change()
 {
     FillListLA(sComboBox1, sComboBox3, qfc::kSpacingStep, qfc::kSpacingEnd);

@@ -32,6 +32,8 @@ public:
     // Formula call with the page's own result fields as outputs.
     formulas::CalcStatus QFC(double hc, double pg, double ne, double ia, double la, int type23, int typeV);
 
+    void fillStartupLists() override;
+
     // Handlers (the program may call them like the user's actions do).
     void sComboBox1Change();
     void sComboBox2Change();
