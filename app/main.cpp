@@ -1,1 +1,19 @@
-int main() { return 0; }
+// «Ладарит»: engineering calculator of anode groundings for cathodic protection.
+#include <QApplication>
+
+#include "TAboutBox.h"
+#include "TForm1.h"
+#include "startup.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setupProcess();
+    app.setWindowIcon(QIcon(programPicture(64)));
+
+    TForm1 form;
+    TAboutBox about(&form);
+    form.setAboutBox(&about);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,163 @@
+#include "TForm1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "TAboutBox.h"
+#include "surface/TFrameQFC.h"
+
+namespace {
+struct SheetDesign {
+    const char* name;
+    int tag;          // catalogue row of the model
+    const char* caption;
+};
+// The page control's tab sheets in page order.
+constexpr SheetDesign kSheets[15] = {
+    {"sTabSheet1", 2, "QFS"},    {"sTabSheet2", 3, "QFC"},    {"sTabSheet3", 5, "QFD"},
+    {"sTabSheet4", 6, "QFDB"},   {"sTabSheet5", 7, "QFCD"},   {"sTabSheet6", 10, "QN"},
+    {"sTabSheet7", 11, "QNC"},   {"sTabSheet8", 13, "QND"},   {"sTabSheet9", 14, "QNCD"},
+    {"sTabSheet10", 17, "QLS"},  {"sTabSheet11", 18, "QLCS"}, {"sTabSheet12", 20, "QLD"},
+    {"sTabSheet13", 21, "QLCD"}, {"sTabSheet14", 23, "QE"},   {"Tab22", 0, "Справочная информация"},
+};
+} // namespace
+
+TTabSheet::TTabSheet(const QString& name, int tag, QWidget* parent) : QWidget(parent), Tag(tag)
+{
+    setObjectName(name);
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Заземлители \"Ладарит\""));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setMinimumSize(1024, 768);
+    resize(1016, 714);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    sSplitter1 = new QSplitter(Qt::Horizontal, central);
+    sSplitter1->setObjectName(QStringLiteral("sSplitter1"));
+    layout->addWidget(sSplitter1, 1);
+    setCentralWidget(central);
+
+    buildPages();
+    buildBottomPanel();
+    layout->addWidget(sPanel1);
+    buildMenus();
+
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+void TForm1::buildPages()
+{
+    PageControl1 = new QTabWidget(sSplitter1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    programTabChange([this] {
+        for (int i = 0; i < 15; ++i) {
+            TabSheets[i] = new TTabSheet(QLatin1String(kSheets[i].name), kSheets[i].tag);
+            PageControl1->addTab(TabSheets[i], QString::fromUtf8(kSheets[i].caption));
+        }
+    });
+    auto fill = [](QWidget* sheet, QWidget* content) {
+        auto* l = new QVBoxLayout(sheet);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(content);
+    };
+    FrameQFC1 = new TFrameQFC;
+    fill(TabSheets[1], FrameQFC1);
+    HtmlViewer1 = new QTextBrowser;
+    HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
+    HtmlViewer1->setOpenLinks(false);
+    fill(TabSheets[kReferencePage], HtmlViewer1);
+    sSplitter1->addWidget(PageControl1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (!m_programTabChange)
+            PageControl1Change();
+    });
+}
+
+void TForm1::buildBottomPanel()
+{
+    sPanel1 = new QWidget(this);
+    sPanel1->setObjectName(QStringLiteral("sPanel1"));
+    sPanel1->setFixedHeight(35);
+    auto* l = new QHBoxLayout(sPanel1);
+    l->setContentsMargins(4, 2, 4, 2);
+    MasterButton = new QPushButton(QStringLiteral("Автоматический подбор типа заземлителя"), sPanel1);
+    MasterButton->setObjectName(QStringLiteral("MasterButton"));
+    MasterButton->setFixedWidth(236);
+    l->addWidget(MasterButton);
+    l->addStretch();
+    sLabelScale = new QLabel(QStringLiteral("Масштаб"), sPanel1);
+    sLabelScale->setObjectName(QStringLiteral("sLabelScale"));
+    l->addWidget(sLabelScale);
+    sComboBoxScale = new QComboBox(sPanel1);
+    sComboBoxScale->setObjectName(QStringLiteral("sComboBoxScale"));
+    sComboBoxScale->setFixedWidth(136);
+    sComboBoxScale->addItems({QStringLiteral("500%"), QStringLiteral("200%"), QStringLiteral("150%"),
+                              QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%"),
+                              QStringLiteral("25%"), QStringLiteral("10%"),
+                              QStringLiteral("По ширине страницы"), QStringLiteral("Страница целиком")});
+    sComboBoxScale->setCurrentIndex(8);
+    l->addWidget(sComboBoxScale);
+    sLabelScale->setEnabled(false);
+    sComboBoxScale->setEnabled(false);
+    connect(sComboBoxScale, &QComboBox::activated, this, &TForm1::sComboBoxScaleClick);
+}
+
+void TForm1::FormCreate()
+{
+    MasterButton->hide();
+    setWindowTitle(QStringLiteral(
+        "Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
+    HTMLSaveOptions = rvsoImageSizes | rvsoUseCheckpointsNames;
+    Path = QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/");
+    for (int i = 0; i < kCalcPages; ++i)
+        if (TCalcPage* page = calcPage(i))
+            page->setDataPath(Path);
+    MenuPrints->setEnabled(false);
+    MenuSaveAs->setEnabled(false);
+    // As if the user clicked the first catalogue row: its reference page, and
+    // every calculation tab hidden.
+    TableClickCell(0, 0);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // Every page fills its lists and brings its dependent fields up to date.
+    for (int i = 0; i < kCalcPages; ++i)
+        if (TCalcPage* page = calcPage(i))
+            page->fillStartupLists();
+    for (int i = 0; i < kCalcPages; ++i)
+        if (TCalcPage* page = calcPage(i))
+            page->setReportShown(false);
+    Scales.fill(8);
+    FrameQFC1->sComboBox2Change();
+}
+
+TCalcPage* TForm1::calcPage(int pageIndex) const
+{
+    switch (pageIndex) {
+    case 1: return FrameQFC1;
+    default: return nullptr;
+    }
+}
+
+void TForm1::TableClickCell(int row, int)
+{
+    LoadDescriptionHTML(row);
+    SetComboboxScale(PageControl1->currentIndex(), true);
+}

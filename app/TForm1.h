@@ -1,0 +1,107 @@
+#pragma once
+// The main window: catalogue on the left, the calculation pages and the
+// reference page in a page control on the right, the zoom selector below.
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPrintPreviewWidget;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTextBrowser;
+class TAboutBox;
+class TCalcPage;
+class TFrameQFC;
+
+// A tab sheet of the page control; Tag is the catalogue row of its model.
+class TTabSheet : public QWidget {
+    Q_OBJECT
+public:
+    TTabSheet(const QString& name, int tag, QWidget* parent = nullptr);
+    int Tag;
+};
+
+// Options used when a report is saved as HTML.
+enum HtmlSaveOption { rvsoImageSizes = 0x1, rvsoUseCheckpointsNames = 0x2 };
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kCalcPages = 14;      // calculation pages 0 … 13
+    static constexpr int kReferencePage = 14;  // the last page
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Components.
+    QSplitter* sSplitter1;
+    QTabWidget* PageControl1;
+    std::array<TTabSheet*, 15> TabSheets{};  // sTabSheet1 … sTabSheet14, Tab22
+    QTextBrowser* HtmlViewer1;
+    TFrameQFC* FrameQFC1;
+    QWidget* sPanel1;
+    QPushButton* MasterButton;
+    QLabel* sLabelScale;
+    QComboBox* sComboBoxScale;
+
+    QMenu* MenuFile;
+    QAction* MenuSaveAs;
+    QAction* MenuExit;
+    QMenu* N1;
+    QAction* MenuCollapse;
+    QAction* MenuExpand;
+    QAction* MenuShowTree;
+    QAction* MenuShowTreeFull;
+    QAction* MenuPrints;
+    QMenu* N8;
+    QAction* MenuAbout;
+
+    // Fields.
+    int HTMLSaveOptions = 0;
+    QString Path;  // data folder, "<executable folder>/Datas/"
+    std::array<unsigned char, kCalcPages> Scales{};  // zoom choice per calculation page
+    int LastSelectedPage = 0;  // page the user last selected by clicking a tab
+    QString PreviewName;       // preview document of the last chosen model
+    bool PreviewChanged = false;
+
+    void setAboutBox(TAboutBox* box) { m_about = box; }
+
+    // The calculation page at a page index, or nullptr while not built.
+    TCalcPage* calcPage(int pageIndex) const;
+
+    // Tab management and the zoom selector.
+    void ShowHideTabs(int index, const QString& value);
+    void PageControl1Change();
+    void SetComboboxScale(int index, bool reverse);
+    void ResultZoomMode(QPrintPreviewWidget* preview, int ZoomValue);
+    void sComboBoxScaleClick();
+
+    // Reference page of a catalogue row and the commands that depend on it.
+    void LoadDescriptionHTML(int row);
+    // A click on a catalogue row (real row index).
+    void TableClickCell(int row, int col);
+
+    // Menu handlers.
+    void MenuCollapseClick(QAction* sender);
+    void MenuShowTreeClick();
+    void MenuShowTreeFullClick();
+    void MenuAboutClick();
+
+private:
+    void buildPages();
+    void buildMenus();
+    void buildBottomPanel();
+    void FormCreate();
+    // Runs `change` as a change of the active page made by the program,
+    // which is not a user's tab change.
+    void programTabChange(const std::function<void()>& change);
+
+    TAboutBox* m_about = nullptr;
+    bool m_programTabChange = false;
+};

@@ -1,0 +1,74 @@
+// The main menu of the main window.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "TAboutBox.h"
+#include "TForm1.h"
+
+void TForm1::buildMenus()
+{
+    auto item = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& key = {}) {
+        auto* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        return action;
+    };
+    MenuFile = menuBar()->addMenu(QStringLiteral("Файл"));
+    MenuFile->setObjectName(QStringLiteral("MenuFile"));
+    MenuSaveAs = item(MenuFile, QStringLiteral("MenuSaveAs"), QStringLiteral("Сохранить как..."));
+    MenuFile->addSeparator();
+    MenuExit = item(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(MenuExit, &QAction::triggered, this, &QWidget::close);
+
+    N1 = menuBar()->addMenu(QStringLiteral("Вид"));
+    N1->setObjectName(QStringLiteral("N1"));
+    MenuCollapse = item(N1, QStringLiteral("MenuCollapse"), QStringLiteral("Свернуть все строки"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MenuCollapse->setData(0);  // Tag
+    MenuExpand = item(N1, QStringLiteral("MenuExpand"), QStringLiteral("Развернуть все строки"),
+                      QKeySequence(Qt::CTRL | Qt::Key_W));
+    MenuExpand->setData(1);
+    N1->addSeparator();
+    MenuShowTree = item(N1, QStringLiteral("MenuShowTree"), QStringLiteral("Показать/Скрыть линии в блоке"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    MenuShowTree->setCheckable(true);
+    MenuShowTree->setChecked(true);
+    // The plain/full line style item is not shown in the menu; it lives on
+    // the window so that its shortcut works (a hidden menu item in Qt can
+    // neither be enabled nor triggered by its key).
+    MenuShowTreeFull = new QAction(QStringLiteral("Обычный стиль линий в блоке"), this);
+    MenuShowTreeFull->setObjectName(QStringLiteral("MenuShowTreeFull"));
+    MenuShowTreeFull->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    MenuShowTreeFull->setCheckable(true);
+    MenuShowTreeFull->setChecked(true);
+    addAction(MenuShowTreeFull);
+    connect(MenuCollapse, &QAction::triggered, this, [this] { MenuCollapseClick(MenuCollapse); });
+    connect(MenuExpand, &QAction::triggered, this, [this] { MenuCollapseClick(MenuExpand); });
+    connect(MenuShowTree, &QAction::triggered, this, &TForm1::MenuShowTreeClick);
+    connect(MenuShowTreeFull, &QAction::triggered, this, &TForm1::MenuShowTreeFullClick);
+
+    MenuPrints = menuBar()->addAction(QStringLiteral("Печать"));
+    MenuPrints->setObjectName(QStringLiteral("MenuPrints"));
+
+    N8 = menuBar()->addMenu(QStringLiteral("Справка"));
+    N8->setObjectName(QStringLiteral("N8"));
+    MenuAbout = item(N8, QStringLiteral("MenuAbout"), QStringLiteral("О программе"));
+    connect(MenuAbout, &QAction::triggered, this, &TForm1::MenuAboutClick);
+}
+
+void TForm1::MenuCollapseClick(QAction* sender)
+{
+    const bool expand = sender && sender->data().toInt() != 0;
+    Q_UNUSED(expand);  // acts on the catalogue grid
+}
+
+void TForm1::MenuShowTreeClick() { MenuShowTreeFull->setEnabled(MenuShowTree->isChecked()); }
+
+void TForm1::MenuShowTreeFullClick() {}
+
+void TForm1::MenuAboutClick()
+{
+    if (m_about)
+        m_about->exec();
+}

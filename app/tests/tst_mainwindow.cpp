@@ -1,0 +1,277 @@
+// The main window after start-up and its tab management, zoom selector,
+// menus and About box.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+#include "TAboutBox.h"
+#include "TForm1.h"
+#include "common/testsupport/guitest.h"
+#include "startup.h"
+#include "support/localerun.h"
+#include "surface/TFrameQFC.h"
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pointIsTheDecimalSeparator();
+    void windowAndMenus();
+    void pageControlDesign();
+    void startupState();
+    void showHideTabs_data();
+    void showHideTabs();
+    void referenceTabKeptInFront();
+    void zoomFollowsTheSelectedTab();
+    void treeLineItems();
+    void aboutBox();
+
+private:
+    // Selects a tab as the user does, by clicking it.
+    void clickTab(int index);
+    std::unique_ptr<GuiTestFixture> fixture;
+    std::unique_ptr<TForm1> form;
+};
+
+void TestMainWindow::initTestCase()
+{
+    // Under the comma locale the process starts with "," and the program
+    // must switch every number text to ".".
+    testsupport::useEnvironmentLocale();
+    setupProcess();
+}
+
+void TestMainWindow::init()
+{
+    fixture = std::make_unique<GuiTestFixture>();
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    QVERIFY2(fixture->messages.isEmpty(), qPrintable(fixture->messages.join('|')));
+    QVERIFY2(fixture->modalDialogs.isEmpty(), qPrintable(fixture->modalDialogs.join('|')));
+    form.reset();
+    fixture.reset();
+}
+
+void TestMainWindow::clickTab(int index)
+{
+    QTabBar* bar = form->PageControl1->tabBar();
+    QVERIFY(bar->isTabVisible(index));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(form->PageControl1->currentIndex(), index);
+}
+
+void TestMainWindow::pointIsTheDecimalSeparator()
+{
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
+    QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral("."));
+    QCOMPARE(form->FrameQFC1->sComboBox1->itemText(0), QStringLiteral("2.0"));
+    QCOMPARE(form->FrameQFC1->sEdit4->text(), QStringLiteral("2.5"));
+}
+
+void TestMainWindow::windowAndMenus()
+{
+    QCOMPARE(form->windowTitle(),
+             QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Заземлители \"Ладарит\""));
+    QCOMPARE(form->minimumSize(), QSize(1024, 768));
+    QVERIFY(form->windowState() & Qt::WindowMaximized);
+    QVERIFY(form->Path.endsWith(QStringLiteral("/Datas/")));
+    QCOMPARE(form->Path, QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"));
+    QCOMPARE(form->HTMLSaveOptions, rvsoImageSizes | rvsoUseCheckpointsNames);
+    QVERIFY(form->MasterButton->isHidden());
+
+    QStringList menus;
+    for (QAction* a : form->menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"Файл", "Вид", "Печать", "Справка"}));
+    struct Item { QAction* action; const char* text; QKeySequence key; };
+    const Item items[] = {
+        {form->MenuSaveAs, "Сохранить как...", {}},
+        {form->MenuExit, "Выход", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {form->MenuCollapse, "Свернуть все строки", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {form->MenuExpand, "Развернуть все строки", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {form->MenuShowTree, "Показать/Скрыть линии в блоке", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {form->MenuShowTreeFull, "Обычный стиль линий в блоке", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {form->MenuAbout, "О программе", {}},
+    };
+    for (const Item& i : items) {
+        QCOMPARE(i.action->text(), QString::fromUtf8(i.text));
+        QCOMPARE(i.action->shortcut(), i.key);
+    }
+    QCOMPARE(form->MenuCollapse->data().toInt(), 0);
+    QCOMPARE(form->MenuExpand->data().toInt(), 1);
+    QVERIFY(form->MenuShowTree->isChecked());
+    QVERIFY(form->MenuShowTreeFull->isChecked());
+    QVERIFY(!form->N1->actions().contains(form->MenuShowTreeFull));
+    QVERIFY(form->MenuShowTreeFull->isEnabled());
+    QVERIFY(!form->MenuPrints->isEnabled());
+    QVERIFY(!form->MenuSaveAs->isEnabled());
+}
+
+void TestMainWindow::pageControlDesign()
+{
+    const int tags[15] = {2, 3, 5, 6, 7, 10, 11, 13, 14, 17, 18, 20, 21, 23, 0};
+    const char* captions[15] = {"QFS", "QFC", "QFD", "QFDB", "QFCD", "QN", "QNC", "QND",
+                                "QNCD", "QLS", "QLCS", "QLD", "QLCD", "QE", "Справочная информация"};
+    QCOMPARE(form->PageControl1->count(), 15);
+    for (int i = 0; i < 15; ++i) {
+        QCOMPARE(form->TabSheets[i]->Tag, tags[i]);
+        QCOMPARE(form->PageControl1->widget(i), form->TabSheets[i]);
+        if (i >= 13)
+            QCOMPARE(form->PageControl1->tabText(i), QString::fromUtf8(captions[i]));
+        else if (i != 1)
+            QCOMPARE(form->PageControl1->tabText(i), QString::fromUtf8(captions[i]));
+    }
+    QCOMPARE(form->TabSheets[14]->objectName(), QStringLiteral("Tab22"));
+    QCOMPARE(form->TabSheets[1]->objectName(), QStringLiteral("sTabSheet2"));
+    QCOMPARE(form->calcPage(1), form->FrameQFC1);
+}
+
+void TestMainWindow::startupState()
+{
+    // Only the reference tab is visible and in front.
+    for (int i = 0; i < 14; ++i)
+        QVERIFY2(!form->PageControl1->isTabVisible(i), qPrintable(QString::number(i)));
+    QVERIFY(form->PageControl1->isTabVisible(14));
+    QCOMPARE(form->PageControl1->currentIndex(), 14);
+    QCOMPARE(form->LastSelectedPage, 0);
+    // The zoom selector: disabled, "По ширине страницы", every page remembers it.
+    QVERIFY(!form->sComboBoxScale->isEnabled());
+    QVERIFY(!form->sLabelScale->isEnabled());
+    QCOMPARE(form->sComboBoxScale->count(), 10);
+    QCOMPARE(form->sComboBoxScale->currentText(), QStringLiteral("По ширине страницы"));
+    for (unsigned char s : form->Scales)
+        QCOMPARE(int(s), 8);
+    // The QFC page: lists filled, limits 10 and 5, current 2.5, no report.
+    TFrameQFC* qfc = form->FrameQFC1;
+    QVERIFY(qfc->sLabel4->text().contains(QStringLiteral("не более 10, рекомендуемые значения не более 5")));
+    QCOMPARE(qfc->sEdit4->text(), QStringLiteral("2.5"));
+    QCOMPARE(qfc->sComboBox3->count(), 21);
+    QCOMPARE(qfc->sComboBox2->count(), 20);
+    QVERIFY(!qfc->reportShown());
+    QCOMPARE(qfc->dataPath(), form->Path);
+}
+
+void TestMainWindow::showHideTabs_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("QFC") << 3 << "«Ладарит»-QFC" << 1 << "Расчет «Ладарит»-QFC";
+    QTest::newRow("QN surface") << 10 << "«Ладарит»-QN" << 5 << "Расчет «Ладарит»-QN поверхностные";
+    QTest::newRow("QN deep") << 13 << "«Ладарит»-QN" << 7 << "Расчет «Ладарит»-QN глубинные";
+    QTest::newRow("QE") << 23 << "«Ладарит»-QE" << 13 << "Расчет «Ладарит»-QE";
+    QTest::newRow("heading row") << 8 << "«Ладарит»-QFS" << -1 << "";
+}
+
+void TestMainWindow::showHideTabs()
+{
+    QFETCH(int, index); QFETCH(QString, name); QFETCH(int, page); QFETCH(QString, caption);
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));  // another tab shown before
+    form->ShowHideTabs(index, name);
+    for (int i = 0; i < 14; ++i)
+        QCOMPARE(form->PageControl1->isTabVisible(i), i == page);
+    QVERIFY(form->PageControl1->isTabVisible(14));
+    QCOMPARE(form->PageControl1->currentIndex(), page >= 0 ? page : 14);
+    if (page >= 0)
+        QCOMPARE(form->PageControl1->tabText(page), caption);
+    // The program's changes of the active page are not the user's.
+    QCOMPARE(form->LastSelectedPage, 0);
+}
+
+void TestMainWindow::referenceTabKeptInFront()
+{
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    clickTab(14);
+    QCOMPARE(form->LastSelectedPage, 14);
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    QVERIFY(form->PageControl1->isTabVisible(1));
+    QCOMPARE(form->PageControl1->currentIndex(), 14);
+    clickTab(1);
+    QCOMPARE(form->LastSelectedPage, 1);
+    form->ShowHideTabs(23, QStringLiteral("«Ладарит»-QE"));
+    QCOMPARE(form->PageControl1->currentIndex(), 13);
+}
+
+void TestMainWindow::zoomFollowsTheSelectedTab()
+{
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    clickTab(14);
+    QVERIFY(!form->sComboBoxScale->isEnabled());
+    QVERIFY(!form->sLabelScale->isEnabled());
+    clickTab(1);
+    QVERIFY(form->sComboBoxScale->isEnabled());
+    QVERIFY(form->sLabelScale->isEnabled());
+    QCOMPARE(form->sComboBoxScale->currentIndex(), 8);
+
+    // "50%" on the QFC tab: remembered for it and applied to its preview.
+    form->FrameQFC1->ButtonQFC->click();
+    form->sComboBoxScale->setCurrentIndex(5);
+    emit form->sComboBoxScale->activated(5);
+    QCOMPARE(int(form->Scales[1]), 5);
+    QCOMPARE(form->FrameQFC1->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    QVERIFY(qAbs(form->FrameQFC1->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
+
+    // The reference tab shows disabled controls; back on QFC the choice returns.
+    form->sComboBoxScale->setCurrentIndex(9);
+    clickTab(14);
+    form->Scales[1] = 5;
+    clickTab(1);
+    QCOMPARE(form->sComboBoxScale->currentText(), QStringLiteral("50%"));
+
+    form->sComboBoxScale->setCurrentIndex(8);
+    emit form->sComboBoxScale->activated(8);
+    QCOMPARE(form->FrameQFC1->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    for (int i = 0; i < 14; ++i)
+        QCOMPARE(int(form->Scales[i]), 8);
+}
+
+void TestMainWindow::treeLineItems()
+{
+    form->MenuShowTree->trigger();
+    QVERIFY(!form->MenuShowTree->isChecked());
+    QVERIFY(!form->MenuShowTreeFull->isEnabled());
+    // Its key does nothing while the item is disabled.
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(form->MenuShowTreeFull->isChecked());
+    form->MenuShowTree->trigger();
+    QVERIFY(form->MenuShowTree->isChecked());
+    QVERIFY(form->MenuShowTreeFull->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!form->MenuShowTreeFull->isChecked());
+}
+
+void TestMainWindow::aboutBox()
+{
+    TAboutBox box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(box.size(), QSize(356, 310));
+    QCOMPARE(box.ProductName->text(),
+             QStringLiteral("\nПрограмма ориентировочного расчёта сопротивления\nрастеканию тока с анодного "
+                            "заземления,\nвыполненного на базе анодных заземлителей\n\"Ладарит\""));
+    QVERIFY(box.ProductName->font().bold());
+    QCOMPARE(box.Version->text(), QStringLiteral("Версия 1.061216"));
+    QVERIFY(box.OKButton->isDefault());
+    QVERIFY(!box.ProgramIcon->pixmap().isNull());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
