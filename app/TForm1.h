@@ -18,6 +18,7 @@ class QTabWidget;
 class QTextBrowser;
 class TAboutBox;
 class TCalcPage;
+class TFormHtmlResult;
 class TFrameQFC;
 
 // A tab sheet of the page control; Tag is the catalogue row of its model.
@@ -71,6 +72,9 @@ public:
     bool PreviewChanged = false;
 
     void setAboutBox(TAboutBox* box) { m_about = box; }
+    // Gives every page its editor on the hidden report form.
+    void attachReportForm(TFormHtmlResult* form);
+    TFormHtmlResult* FormHtmlResult = nullptr;
 
     // The calculation page at a page index, or nullptr while not built.
     TCalcPage* calcPage(int pageIndex) const;

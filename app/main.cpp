@@ -3,6 +3,7 @@
 
 #include "TAboutBox.h"
 #include "TForm1.h"
+#include "common/TFormHtmlResult.h"
 #include "startup.h"
 
 int main(int argc, char** argv)
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     TForm1 form;
     TAboutBox about(&form);
     form.setAboutBox(&about);
+    TFormHtmlResult reports;
+    form.attachReportForm(&reports);
     form.show();
     return app.exec();
 }

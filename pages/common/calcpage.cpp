@@ -1,6 +1,8 @@
 #include "calcpage.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTextEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "errormessage.h"
+#include "report/reportdocument.h"
+#include "report/reportlayout.h"
 #include "text/numtext.h"
 
 namespace {
@@ -21,7 +25,7 @@ constexpr double kResistanceFloor = 0.01;  // ohm; results at or below it are im
 } // namespace
 
 TCalcPage::TCalcPage(const QString& code, const QString& title, QWidget* parent)
-    : QWidget(parent), m_printer(new QPrinter(QPrinter::HighResolution))
+    : QWidget(parent), m_code(code), m_printer(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("Frame") + code + QStringLiteral("1"));
     m_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -86,7 +90,31 @@ void TCalcPage::setReportDocument(QTextDocument* document)
 void TCalcPage::paintReport(QPrinter* printer)
 {
     if (m_report)
-        m_report->print(printer);
+        report::paintPages(*m_report, printer);
+}
+
+void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStringList& Names,
+                          const QStringList& Values)
+{
+    if (!editor)
+        return;
+    report::loadTemplate(*editor->document(), FileName);
+    report::ReplaceTextRTF(*editor->document(), Names, Values);
+    setReportDocument(editor->document());
+    emit reportBuilt(this);
+}
+
+void TCalcPage::reportFromTemplate(const QString& FileName, const QStringList& Names, const QStringList& Values)
+{
+    if (QFile::exists(FileName))
+        OutResult(m_editor, FileName, Names, Values);
+    else
+        showError({rules::ErrorCode::MissingFile, 0, 0, FileName});
+}
+
+QString TCalcPage::templatePath(const QString& name) const
+{
+    return m_dataPath + QStringLiteral("Templates/") + name;
 }
 
 void TCalcPage::ErrorMessage(const QString& Text) { ::ErrorMessage(this, Text); }

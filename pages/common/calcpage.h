@@ -19,6 +19,7 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 class QTextDocument;
+class QTextEdit;
 
 class TCalcPage : public QWidget {
     Q_OBJECT
@@ -44,10 +45,27 @@ public:
     void setDataPath(const QString& path) { m_dataPath = path; }
     QString dataPath() const { return m_dataPath; }
 
+    // Model code of the page ("QFC" …).
+    QString code() const { return m_code; }
+
+    // The page's editor on the hidden report form, which holds its last report.
+    void setEditor(QTextEdit* editor) { m_editor = editor; }
+    QTextEdit* editor() const { return m_editor; }
+
     // The print layout of the page (A4, 20 mm margins) and the report it shows.
     QPrinter* printLayout() const { return m_printer; }
     void setReportDocument(QTextDocument* document);
     QTextDocument* reportDocument() const { return m_report; }
+
+    // Loads the template into the editor, replaces the placeholders, lays the
+    // document out into pages and shows them in the preview.
+    void OutResult(QTextEdit* editor, const QString& FileName, const QStringList& Names,
+                   const QStringList& Values);
+    // The report function's last step: the template `FileName` (full path) if
+    // it exists, else the missing-file message.
+    void reportFromTemplate(const QString& FileName, const QStringList& Names, const QStringList& Values);
+    // Full path of a template of the data folder.
+    QString templatePath(const QString& name) const;
 
     // Shows `Text` in the error box of this page.
     void ErrorMessage(const QString& Text);
@@ -73,6 +91,8 @@ public:
 signals:
     // "Печать" on the print panel (sender: the button).
     void printRequested(QObject* sender);
+    // A new report was laid out into the preview (the zoom shown applies).
+    void reportBuilt(TCalcPage* page);
 
 protected:
     // Adds a row "label | control" to the input group; returns the label.
@@ -101,7 +121,9 @@ protected:
 private:
     void paintReport(QPrinter* printer);
 
+    QString m_code;
     QString m_dataPath;
+    QTextEdit* m_editor = nullptr;
     QPrinter* m_printer;
     QTextDocument* m_report = nullptr;
     QGridLayout* m_inputs;

@@ -9,6 +9,7 @@
 #include "common/listhelpers.h"
 #include "common/radiogroup.h"
 #include "formulas/surface.h"
+#include "rules/qfc_report.h"
 #include "rules/qfc_rules.h"
 
 using namespace rules;
@@ -119,7 +120,26 @@ formulas::CalcStatus TFrameQFC::compute()
     return QFC(hc, pg, ne, ia, la, RadioGroup4->itemIndex(), RadioGroup3->itemIndex());
 }
 
-void TFrameQFC::buildReport()
+void TFrameQFC::buildReport() { QFCRTF(templatePath(QStringLiteral("QFC.tpl"))); }
+
+void TFrameQFC::QFCRTF(const QString& FileName)
 {
-    // The report document is laid out by the report layer (templates).
+    qfc::ReportInput in;
+    in.type23 = RadioGroup4->itemIndex();
+    in.typeV = RadioGroup3->itemIndex();
+    in.depthLabel = sLabel1->text();
+    in.resistivityLabel = sLabel2->text();
+    in.anodeLabel = sLabel3->text();
+    in.currentLabel = sLabel4->text();
+    in.spacingLabel = sLabel5->text();
+    in.depth = sComboBox1->currentText();
+    in.resistivity = sEdit2->text();
+    in.anodes = sComboBox2->currentText();
+    in.current = sEdit4->text();
+    in.spacing = sComboBox3->currentText();
+    in.outOm = outOm;
+    in.outYear = outYear;
+    in.OutLen = OutLen;
+    const ReportValues values = qfc::reportValues(in);
+    reportFromTemplate(FileName, values.Names, values.Values);
 }

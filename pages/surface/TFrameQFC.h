@@ -42,6 +42,9 @@ public:
     void RadioGroup4Click();
     void ButtonQFCClick() { Calculate(); }
 
+    // The report: the page's values put into the template `FileName`.
+    void QFCRTF(const QString& FileName);
+
 protected:
     QList<QWidget*> numericInputs() const override;
     CurrentRule currentRule() const override;

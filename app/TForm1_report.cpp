@@ -1,0 +1,18 @@
+// The main window's link to the hidden report form.
+#include "TForm1.h"
+#include "common/TFormHtmlResult.h"
+#include "common/calcpage.h"
+
+void TForm1::attachReportForm(TFormHtmlResult* form)
+{
+    FormHtmlResult = form;
+    for (int i = 0; i < kCalcPages; ++i) {
+        TCalcPage* page = calcPage(i);
+        if (!page)
+            continue;
+        page->setEditor(form->editorFor(page->code()));
+        // A new report takes the zoom choice shown in the selector.
+        connect(page, &TCalcPage::reportBuilt, this,
+                [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
+    }
+}

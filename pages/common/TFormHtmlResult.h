@@ -1,0 +1,37 @@
+#pragma once
+// The hidden report form: one rich-text editor per calculation page (and one
+// for printing the reference page). A page always reuses its own editor, so a
+// new report replaces that page's previous one; printing and saving read the
+// report from there.
+
+#include <QWidget>
+
+class QTextEdit;
+
+class TFormHtmlResult : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormHtmlResult(QWidget* parent = nullptr);
+
+    QTextEdit* RichViewEditQFS;
+    QTextEdit* RichViewEditQFC;
+    QTextEdit* RichViewEditQFD;
+    QTextEdit* RichViewEditQFDB;
+    QTextEdit* RichViewEditQFCD;
+    QTextEdit* RichViewEditQNS;
+    QTextEdit* RichViewEditQNC;
+    QTextEdit* RichViewEditQND;
+    QTextEdit* RichViewEditQNCD;
+    QTextEdit* RichViewEditQLCS;
+    QTextEdit* RichViewEditQLCD;
+    QTextEdit* RichViewEditQE;
+    QTextEdit* RichViewEditQLS;
+    QTextEdit* RichViewEditQLD;
+    QTextEdit* RichViewEditInfo;
+
+    // The editor of a page by its model code ("QFC", "QNS" …, "Info").
+    QTextEdit* editorFor(const QString& code) const;
+
+private:
+    QTextEdit* newEditor(const QString& code);
+};

@@ -1,0 +1,69 @@
+#include "reportdocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace report {
+
+bool loadTemplate(QTextDocument& doc, const QString& fileName)
+{
+    QFile file(fileName);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QString html = opened ? QString::fromUtf8(file.readAll()) : QString();
+    doc.clear();
+    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    doc.setHtml(html);
+    return opened;
+}
+
+namespace {
+
+struct Run {
+    int position;
+    QString text;
+    QTextCharFormat format;
+};
+
+// Rewrites one run with `word` replaced, in the run's own format.
+void replaceInRun(QTextDocument& doc, const Run& run, const QString& word, const QString& value)
+{
+    if (!run.text.contains(word))
+        return;
+    QString text = run.text;
+    text.replace(word, value);
+    QTextCursor cursor(&doc);
+    cursor.setPosition(run.position);
+    cursor.setPosition(run.position + int(run.text.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(text, run.format);
+}
+
+} // namespace
+
+void ReplaceTextRTF(QTextDocument& doc, const QStringList& Names, const QStringList& Values)
+{
+    for (int pair = 0; pair < Names.size(); ++pair) {
+        const QString& word = Names.at(pair);
+        // A word without a value stays in the report as it is.
+        if (word.isEmpty() || pair >= Values.size())
+            continue;
+        const QString& value = Values.at(pair);
+        // Runs of every block, table cells at every depth included (they are
+        // blocks of the document too); images and other objects carry no text.
+        QList<Run> runs;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.isValid() && !fragment.charFormat().isImageFormat())
+                    runs << Run{fragment.position(), fragment.text(), fragment.charFormat()};
+            }
+        // From the end backwards, so that earlier positions stay valid.
+        for (auto run = runs.crbegin(); run != runs.crend(); ++run)
+            replaceInRun(doc, *run, word, value);
+    }
+}
+
+} // namespace report

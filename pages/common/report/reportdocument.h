@@ -1,0 +1,25 @@
+#pragma once
+// Report documents: a template is a UTF-8 HTML file (".tpl") in the rich-text
+// subset of QTextDocument — styled runs, tables nested in cells, images. The
+// placeholder words in its runs are replaced by the calculation's values.
+
+#include <QString>
+#include <QStringList>
+
+class QTextDocument;
+
+namespace report {
+
+// Loads the template into `doc`, replacing what it held; relative image paths
+// resolve against the template's folder. A file that cannot be read leaves an
+// empty document. Returns false when the file could not be read.
+bool loadTemplate(QTextDocument& doc, const QString& fileName);
+
+// Replaces, pair by pair in list order, every occurrence of each word by its
+// value in every run of the document, table cells at every depth included,
+// before the next word is looked for. Exact, case-sensitive, left to right,
+// without re-scanning inserted text; each run keeps its character format. A
+// word split across two differently formatted runs is not found.
+void ReplaceTextRTF(QTextDocument& doc, const QStringList& Names, const QStringList& Values);
+
+} // namespace report

@@ -1,0 +1,169 @@
+// Placeholder substitution on small fixture documents, template loading and
+// the page layout.
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QtTest>
+
+#include "report/reportdocument.h"
+#include "report/reportlayout.h"
+
+using report::ReplaceTextRTF;
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void substitution_data();
+    void substitution();
+    void nestedCells();
+    void runKeepsItsFormat();
+    void loadTemplateResolvesImagesAndUnicode();
+    void unreadableTemplateGivesEmptyDocument();
+    void pagesOnPaperMatchTheLayout();
+};
+
+static QString plain(const QString& html, const QStringList& names, const QStringList& values)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    ReplaceTextRTF(doc, names, values);
+    return doc.toPlainText();
+}
+
+void TestReport::substitution_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("word twice in one run")
+        << "<p>varName1 и снова varName1</p>" << QStringList{"varName1"} << QStringList{"23"} << "23 и снова 23";
+    QTest::newRow("varName1 next to varNames1")
+        << "<p>varName1|varNames1|varName_1</p>" << QStringList{"varName1", "varNames1", "varName_1"}
+        << QStringList{"A", "B", "C"} << "A|B|C";
+    QTest::newRow("split across two runs stays")
+        << "<p><b>varNa</b>me3 и varName3</p>" << QStringList{"varName3"} << QStringList{"м"} << "varName3 и м";
+    QTest::newRow("inserted text is not scanned again")
+        << "<p>var1 var1</p>" << QStringList{"var1"} << QStringList{"var1var1"} << "var1var1 var1var1";
+    // Each word is replaced everywhere before the next one is looked for.
+    QTest::newRow("list order")
+        << "<p>varName1</p>" << QStringList{"varName1", "varName2"} << QStringList{"varName2", "X"} << "X";
+    QTest::newRow("case-sensitive") << "<p>VarName1 varname1</p>" << QStringList{"varName1"} << QStringList{"x"}
+                                    << "VarName1 varname1";
+    QTest::newRow("word without value stays")
+        << "<p>varName1 varName2</p>" << QStringList{"varName1", "varName2"} << QStringList{"a"} << "a varName2";
+    QTest::newRow("Unicode values") << "<p>V = varNames1 м³</p>" << QStringList{"varNames1"}
+                                    << QStringList{"0.342"} << "V = 0.342 м³";
+    QTest::newRow("several paragraphs")
+        << "<p>varName1</p><p>x varName1 y</p>" << QStringList{"varName1"} << QStringList{"вертикальная"}
+        << "вертикальная\nx вертикальная y";
+}
+
+void TestReport::substitution()
+{
+    QFETCH(QString, html); QFETCH(QStringList, names); QFETCH(QStringList, values); QFETCH(QString, expected);
+    QCOMPARE(plain(html, names, values), expected);
+}
+
+void TestReport::nestedCells()
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p>varName1</p><table border=1><tr><td>ρ = varName2</td><td>"
+                               "<table border=1><tr><td>n = varName3</td><td>varName2</td></tr></table>"
+                               "</td></tr></table><p><img src=\"missing.png\"> varName3</p>"));
+    ReplaceTextRTF(doc, {"varName1", "varName2", "varName3"}, {"QFC", "50", "2"});
+    auto blockWith = [&doc](const QString& text) {
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            if (b.text() == text)
+                return b;
+        return QTextBlock();
+    };
+    const QTextBlock outerCell = blockWith(QStringLiteral("ρ = 50"));
+    const QTextBlock innerCell = blockWith(QStringLiteral("n = 2"));
+    QVERIFY(outerCell.isValid());
+    QVERIFY(innerCell.isValid());
+    QTextTable* outer = QTextCursor(outerCell).currentTable();
+    QTextTable* inner = QTextCursor(innerCell).currentTable();
+    QVERIFY(outer && inner && inner != outer);
+    QCOMPARE(inner->parentFrame(), static_cast<QTextFrame*>(outer));
+    QCOMPARE(inner->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("50"));
+    QCOMPARE(doc.firstBlock().text(), QStringLiteral("QFC"));
+    // The picture stays in its paragraph, the text after it is replaced.
+    QCOMPARE(doc.lastBlock().text(), QString(QChar::ObjectReplacementCharacter) + QStringLiteral(" 2"));
+}
+
+void TestReport::runKeepsItsFormat()
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p>Ток: <span style=\"color:#ff0000; font-weight:bold; font-size:14pt\">"
+                               "varNames2</span> А</p>"));
+    ReplaceTextRTF(doc, {"varNames2"}, {"12.5"});
+    QCOMPARE(doc.firstBlock().text(), QStringLiteral("Ток: 12.5 А"));
+    QTextCursor c(&doc);
+    c.setPosition(7);  // inside "12.5"
+    const QTextCharFormat f = c.charFormat();
+    QCOMPARE(f.foreground().color(), QColor(0xff, 0, 0));
+    QCOMPARE(f.fontWeight(), int(QFont::Bold));
+    QCOMPARE(f.fontPointSize(), 14.0);
+    c.setPosition(3);
+    QVERIFY(c.charFormat().fontWeight() != int(QFont::Bold));
+}
+
+void TestReport::loadTemplateResolvesImagesAndUnicode()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Templates")));
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    QVERIFY(icon.save(dir.filePath(QStringLiteral("icon.png"))));
+    QFile file(dir.filePath(QStringLiteral("Templates/T.tpl")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<html><body><p><img src=\"../icon.png\"> объем varNames1 м³</p></body></html>").toUtf8());
+    file.close();
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p>old</p>"));
+    QVERIFY(report::loadTemplate(doc, file.fileName()));
+    ReplaceTextRTF(doc, {"varNames1"}, {"0.150"});
+    QVERIFY(doc.toPlainText().endsWith(QStringLiteral("объем 0.150 м³")));
+    const QVariant image = doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../icon.png")));
+    QVERIFY(image.isValid());
+}
+
+void TestReport::unreadableTemplateGivesEmptyDocument()
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p>old</p>"));
+    QVERIFY(!report::loadTemplate(doc, QStringLiteral("/nonexistent/T.tpl")));
+    QVERIFY(doc.toPlainText().isEmpty());
+}
+
+void TestReport::pagesOnPaperMatchTheLayout()
+{
+    QString html;
+    for (int i = 0; i < 120; ++i)
+        html += QStringLiteral("<p>Строка отчета %1</p>").arg(i);
+    QTextDocument doc;
+    doc.setHtml(html);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("r.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const int pages = report::pageCount(doc, &printer);
+    QVERIFY(pages >= 2);
+    report::paintPages(doc, &printer);
+    QFile pdf(printer.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QCOMPARE(int(bytes.count("/Type /Page\n")), pages);
+    // Wider margins leave less room: more pages, never fewer.
+    printer.setPageMargins(QMarginsF(20, 80, 20, 80), QPageLayout::Millimeter);
+    QVERIFY(report::pageCount(doc, &printer) > pages);
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
