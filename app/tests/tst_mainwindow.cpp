@@ -14,7 +14,16 @@
 
 #include <memory>
 
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTextEdit>
+
 #include "TAboutBox.h"
+#include "common/TFormHtmlResult.h"
+#include "common/errormessage.h"
+#include "report/reportlayout.h"
+#include "rules/current.h"
+#include "rules/messages.h"
 #include "TForm1.h"
 #include "common/testsupport/guitest.h"
 #include "startup.h"
@@ -37,6 +46,8 @@ private slots:
     void zoomFollowsTheSelectedTab();
     void treeLineItems();
     void aboutBox();
+    void newReportTakesTheShownZoom();
+    void reviewShots();
 
 private:
     // Selects a tab as the user does, by clicking it.
@@ -271,6 +282,58 @@ void TestMainWindow::aboutBox()
     QCOMPARE(box.Version->text(), QStringLiteral("Версия 1.061216"));
     QVERIFY(box.OKButton->isDefault());
     QVERIFY(!box.ProgramIcon->pixmap().isNull());
+}
+
+void TestMainWindow::newReportTakesTheShownZoom()
+{
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    clickTab(1);
+    form->sComboBoxScale->setCurrentIndex(3);  // "100%"
+    emit form->sComboBoxScale->activated(3);
+    TFormHtmlResult reports;
+    form->attachReportForm(&reports);
+    form->FrameQFC1->ButtonQFC->click();
+    QPrintPreviewWidget* preview = form->FrameQFC1->RVPrintPreview1;
+    QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    QVERIFY(qAbs(preview->zoomFactor() - 1.0) < 1e-9);
+    QVERIFY(reports.RichViewEditQFC->document()->toPlainText().contains(QStringLiteral("17.03")));
+}
+
+// Review pictures for a person to look at (not assertions): run with
+// LADARIT_SHOTS=<folder>.
+void TestMainWindow::reviewShots()
+{
+    const QString dir = qEnvironmentVariable("LADARIT_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("set LADARIT_SHOTS to a folder to write review pictures");
+    TFormHtmlResult reports;
+    form->attachReportForm(&reports);
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1280, 960);
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    clickTab(1);
+    form->FrameQFC1->ButtonQFC->click();
+    QTest::qWait(100);
+    QVERIFY(form->grab().save(dir + QStringLiteral("/qfc-width.png")));
+    form->sComboBoxScale->setCurrentIndex(5);
+    emit form->sComboBoxScale->activated(5);
+    QTest::qWait(100);
+    QVERIFY(form->grab().save(dir + QStringLiteral("/qfc-50.png")));
+    auto grabBox = [&dir](const QString& text, const QString& file) {
+        std::unique_ptr<QMessageBox> box = makeErrorBox(nullptr, text);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        QTest::qWait(50);
+        box->grab().save(dir + file);
+        box->close();
+    };
+    grabBox(rules::messageText(rules::loadCurrentError(2, {5, 2.5})), QStringLiteral("/error-current.png"));
+    grabBox(rules::messageText({rules::ErrorCode::CalcFailed}), QStringLiteral("/error-calc.png"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir + QStringLiteral("/qfc.pdf"));
+    pdf.setPageLayout(form->FrameQFC1->printLayout()->pageLayout());
+    report::paintPages(*reports.RichViewEditQFC->document(), &pdf);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -13,7 +13,7 @@ ErrorPresenter& currentPresenter()
 
 void setErrorPresenter(ErrorPresenter presenter) { currentPresenter() = std::move(presenter); }
 
-void showErrorBox(QWidget* owner, const QString& text)
+std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& text)
 {
     // The texts carry Windows-style line breaks ("\r\n", and "\n\r" in one
     // message); the box shows each of them as a single line break.
@@ -21,10 +21,11 @@ void showErrorBox(QWidget* owner, const QString& text)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     shown.remove(QLatin1Char('\r'));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), shown, QMessageBox::Ok,
-                    owner ? owner->window() : nullptr);
-    box.exec();
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Ошибка"), shown, QMessageBox::Ok,
+                                         owner ? owner->window() : nullptr);
 }
+
+void showErrorBox(QWidget* owner, const QString& text) { makeErrorBox(owner, text)->exec(); }
 
 void ErrorMessage(QWidget* owner, const QString& text)
 {

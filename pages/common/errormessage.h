@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // Shows `text` for `owner` (the page whose window owns the box).
@@ -15,7 +17,11 @@ using ErrorPresenter = std::function<void(QWidget* owner, const QString& text)>;
 // Installs a presenter; an empty one restores the modal critical box.
 void setErrorPresenter(ErrorPresenter presenter);
 
-// A modal box captioned "Ошибка" with the error icon and one OK button.
+// The box captioned "Ошибка" with the error icon and one OK button, owned by
+// the owner's window.
+std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& text);
+
+// Shows that box modally.
 void showErrorBox(QWidget* owner, const QString& text);
 
 // Reports `text` through the current presenter.

@@ -17,6 +17,18 @@ bool loadTemplate(QTextDocument& doc, const QString& fileName)
     doc.clear();
     doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     doc.setHtml(html);
+    // Keep the pictures as resources of the document itself, so copies of it
+    // (page layout, printing, export) show them without the template's folder.
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant image = doc.resource(QTextDocument::ImageResource, name);
+            if (image.isValid())
+                doc.addResource(QTextDocument::ImageResource, name, image);
+        }
     return opened;
 }
 

@@ -22,6 +22,7 @@ QSizeF layoutPageSize(QPrinter* printer)
 std::unique_ptr<QTextDocument> laidOut(const QTextDocument& doc, QPrinter* printer)
 {
     std::unique_ptr<QTextDocument> copy(doc.clone());
+    copy->setBaseUrl(doc.baseUrl());
     copy->documentLayout()->setPaintDevice(nullptr);
     copy->setPageSize(layoutPageSize(printer));
     return copy;

@@ -8,6 +8,8 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include <memory>
+
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
 
@@ -128,7 +130,9 @@ void TestReport::loadTemplateResolvesImagesAndUnicode()
     QVERIFY(report::loadTemplate(doc, file.fileName()));
     ReplaceTextRTF(doc, {"varNames1"}, {"0.150"});
     QVERIFY(doc.toPlainText().endsWith(QStringLiteral("объем 0.150 м³")));
-    const QVariant image = doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../icon.png")));
+    // The picture travels with copies of the document (layout, printing).
+    std::unique_ptr<QTextDocument> copy(doc.clone());
+    const QVariant image = copy->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../icon.png")));
     QVERIFY(image.isValid());
 }
 
