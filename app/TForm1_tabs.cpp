@@ -9,6 +9,7 @@
 
 #include "TForm1.h"
 #include "common/calcpage.h"
+#include "common/zoom.h"
 #include "modelcatalog.h"
 
 void TForm1::programTabChange(const std::function<void()>& change)
@@ -64,22 +65,7 @@ void TForm1::SetComboboxScale(int index, bool reverse)
         Scales[index] = static_cast<unsigned char>(sComboBoxScale->currentIndex());
 }
 
-void TForm1::ResultZoomMode(QPrintPreviewWidget* preview, int)
-{
-    if (!preview)
-        return;
-    const int choice = sComboBoxScale->currentIndex();
-    if (choice >= 0 && choice <= 7) {
-        QString percent = sComboBoxScale->itemText(choice);
-        percent.remove(QLatin1Char('%'));
-        preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        preview->setZoomFactor(percent.toInt() / 100.0);
-    } else if (choice == 8) {
-        preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    } else if (choice == 9) {
-        preview->setZoomMode(QPrintPreviewWidget::FitInView);
-    }
-}
+void TForm1::ResultZoomMode(QPrintPreviewWidget* preview, int) { applyZoomChoice(preview, sComboBoxScale); }
 
 void TForm1::sComboBoxScaleClick()
 {

@@ -35,3 +35,10 @@ QTextEdit* TFormHtmlResult::editorFor(const QString& code) const
 {
     return findChild<QTextEdit*>(QStringLiteral("RichViewEdit") + code, Qt::FindDirectChildrenOnly);
 }
+
+QTextEdit* TFormHtmlResult::editorForTab(int tab) const
+{
+    static const char* const codes[15] = {"QFS", "QFC", "QFD", "QFDB", "QFCD", "QNS", "QNC", "QND",
+                                          "QNCD", "QLS", "QLCS", "QLD", "QLCD", "QE", "Info"};
+    return tab >= 0 && tab < 15 ? editorFor(QLatin1String(codes[tab])) : nullptr;
+}

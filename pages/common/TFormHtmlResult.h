@@ -31,6 +31,9 @@ public:
 
     // The editor of a page by its model code ("QFC", "QNS" …, "Info").
     QTextEdit* editorFor(const QString& code) const;
+    // The editor of a tab of the main window (0 … 13 the calculation pages,
+    // 14 the reference page), nullptr for any other index.
+    QTextEdit* editorForTab(int tab) const;
 
 private:
     QTextEdit* newEditor(const QString& code);

@@ -1,0 +1,88 @@
+#pragma once
+// The print dialog: a preview of the active tab's report with its own page
+// layout, and printing with a chosen printer, orientation, margins, copies
+// and collation. Created once and reused, so its settings persist between
+// openings.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+class TFormHtmlResult;
+class TRadioGroup;
+
+class TFormPrints : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormPrints(QWidget* parent = nullptr);
+    ~TFormPrints() override;
+
+    QPushButton* ButtonPrint;
+    QSpinBox* sSpinEditCopy;
+    QCheckBox* cbCopyes;
+    QComboBox* cbListPrinters;
+    QLabel* sLabel4;
+    TRadioGroup* rbPaperOrient;
+    QSpinBox* SpinLeft;
+    QSpinBox* SpinTop;
+    QSpinBox* SpinRight;
+    QSpinBox* SpinBottom;
+    QPushButton* sSpeedButton1;
+    QPrintPreviewWidget* RVPrintPreview1;
+    QPushButton* ButtonPrev;
+    QPushButton* ButtonNext;
+    QLineEdit* EditPage;
+    QLabel* LabelPage;
+    QComboBox* sComboBoxScale;
+
+    QTextEdit* PrintSource = nullptr;  // editor whose document is laid out
+    int LastSourceIndex = -1;          // tab whose pages were last reset
+
+    // The editors of the report form, by tab index.
+    void setReportForm(TFormHtmlResult* form) { m_reports = form; }
+
+    // Chooses the document of tab `PageIndex` (0 … 14) and lays it out; a
+    // change of tab, or isChange, starts again at page 1.
+    void SetSource(int PageIndex, bool isChange);
+    // True when the source document holds no text.
+    bool isEmpty() const;
+    void ResultZoomMode(int ZoomValue);
+    void SetNamePrinters();
+
+    // The print layout (paper, orientation, margins) and its page count.
+    QPrinter* printLayout() const { return RVPrint1; }
+    int pageCount() const;
+
+    // Handlers.
+    void ButtonPrintClick();
+    void cbListPrintersClick();
+    void sLabel4Click();
+    void rbPaperOrientClick();
+    void SpinLeftChange(QSpinBox* sender);
+    void sSpeedButton1Click();
+    void sSpinEditCopyExit();
+    void ButtonPrevClick(QPushButton* sender);
+    void EditPageChange();
+    void sComboBoxScaleChange() { ResultZoomMode(0); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void buildLeftPanel(class QVBoxLayout* panel);
+    void relayout();
+    void showPageState();
+    void paintSource(QPrinter* printer);
+
+    QPrinter* RVPrint1;
+    TFormHtmlResult* m_reports = nullptr;
+};
