@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "TAboutBox.h"
+#include "TCatalogTable.h"
 #include "surface/TFrameQFC.h"
 
 namespace {
@@ -54,7 +55,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(sSplitter1, 1);
     setCentralWidget(central);
 
+    Table = new TCatalogTable(sSplitter1);
+    sSplitter1->addWidget(Table);
+    connect(Table, &TCatalogTable::cellClicked, this, &TForm1::TableClickCell);
+    connect(Table, &TCatalogTable::cellDoubleClicked, this, &TForm1::TableDblClickCell);
     buildPages();
+    // The catalogue keeps its width (530 pixels); the pages take the rest.
+    sSplitter1->setStretchFactor(0, 0);
+    sSplitter1->setStretchFactor(1, 1);
     buildBottomPanel();
     layout->addWidget(sPanel1);
     buildMenus();
@@ -131,6 +139,7 @@ void TForm1::FormCreate()
     for (int i = 0; i < kCalcPages; ++i)
         if (TCalcPage* page = calcPage(i))
             page->setDataPath(Path);
+    Table->InitTable(Path);
     MenuPrints->setEnabled(false);
     MenuSaveAs->setEnabled(false);
     // As if the user clicked the first catalogue row: its reference page, and
@@ -160,4 +169,10 @@ void TForm1::TableClickCell(int row, int)
 {
     LoadDescriptionHTML(row);
     SetComboboxScale(PageControl1->currentIndex(), true);
+}
+
+void TForm1::TableDblClickCell(int row, int)
+{
+    if (Table->isNode(row))
+        Table->toggleNode(row);
 }

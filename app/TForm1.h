@@ -17,6 +17,7 @@ class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class TAboutBox;
+class TCatalogTable;
 class TCalcPage;
 class TFormHtmlResult;
 class TFrameQFC;
@@ -41,6 +42,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Components.
+    TCatalogTable* Table;  // the grounder catalogue, left of the splitter
     QSplitter* sSplitter1;
     QTabWidget* PageControl1;
     std::array<TTabSheet*, 15> TabSheets{};  // sTabSheet1 … sTabSheet14, Tab22
@@ -90,6 +92,8 @@ public:
     void LoadDescriptionHTML(int row);
     // A click on a catalogue row (real row index).
     void TableClickCell(int row, int col);
+    // A double-click on a catalogue row: a heading collapses or expands.
+    void TableDblClickCell(int row, int col);
 
     // Menu handlers.
     void MenuCollapseClick(QAction* sender);

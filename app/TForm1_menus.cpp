@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "TAboutBox.h"
+#include "TCatalogTable.h"
 #include "TForm1.h"
 
 void TForm1::buildMenus()
@@ -59,13 +60,19 @@ void TForm1::buildMenus()
 
 void TForm1::MenuCollapseClick(QAction* sender)
 {
-    const bool expand = sender && sender->data().toInt() != 0;
-    Q_UNUSED(expand);  // acts on the catalogue grid
+    if (sender && sender->data().toInt() != 0)
+        Table->expandAllNodes();
+    else
+        Table->collapseAllNodes();
 }
 
-void TForm1::MenuShowTreeClick() { MenuShowTreeFull->setEnabled(MenuShowTree->isChecked()); }
+void TForm1::MenuShowTreeClick()
+{
+    MenuShowTreeFull->setEnabled(MenuShowTree->isChecked());
+    Table->setShowTree(MenuShowTree->isChecked());
+}
 
-void TForm1::MenuShowTreeFullClick() {}
+void TForm1::MenuShowTreeFullClick() { Table->setShowTreeFull(MenuShowTreeFull->isChecked()); }
 
 void TForm1::MenuAboutClick()
 {
