@@ -34,4 +34,25 @@ PageError loadCurrentError(double n, const CurrentFactors& f);
 // The load-current label with the limits of count N.
 QString loadCurrentLabel(double n, const CurrentFactors& f);
 
+// Limits of one grounding, A: what the label shows and the check applies.
+struct CurrentLimits {
+    double allowed;
+    double recommended;
+};
+
+// a·N and b·N.
+CurrentLimits limitsOf(double n, const CurrentFactors& f);
+
+// Checks the current text against limits already multiplied out. Accepts 0.1
+// and the allowed maximum themselves.
+CurrentVerdict checkLoadCurrent(const QString& currentText, const CurrentLimits& limits);
+
+// The message of a refused current.
+PageError loadCurrentError(const CurrentLimits& limits);
+
+// Load-current labels: of an anode grounding (surface and well-field pages)
+// and of a field of wells (chain and extended pages).
+QString loadCurrentLabel(const CurrentLimits& limits);
+QString fieldCurrentLabel(const CurrentLimits& limits);
+
 } // namespace rules

@@ -31,6 +31,14 @@ QStringList spacingList(double d, double step, int endValue)
     return items;
 }
 
+QStringList wellSpacingList(double hc)
+{
+    QStringList items{numtext::formatFloat(hc, QStringLiteral("0.00"))};
+    for (double k = 1.25; k <= 2.0; k += 0.25)
+        items << numtext::formatFloat(hc * k, QStringLiteral("0.00"));
+    return items;
+}
+
 QStringList countList(int start, int ends, int step)
 {
     QStringList items;

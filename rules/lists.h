@@ -18,6 +18,10 @@ QStringList valueList(double start, double ends, double step, const QString& pat
 // d + endValue, each formatted "0.0".
 QStringList spacingList(double d, double step, int endValue);
 
+// Spacings between the wells of a field (FillLA of the deep pages): the depth
+// hc and hc·1.25, hc·1.5, hc·1.75, hc·2, each formatted "0.00".
+QStringList wellSpacingList(double hc);
+
 // Whole numbers start, start + step, ... up to `ends` (or down to it when
 // ends < start and the step is negative).
 QStringList countList(int start, int ends, int step);

@@ -1,20 +1,17 @@
 #include "rules/qfc_rules.h"
 
+#include "rules/surface_common.h"
 #include "text/numtext.h"
 
 namespace rules::qfc {
 
 DepthRange depthRange(int placement)
 {
-    return placement == Horizontal ? DepthRange{1.0, 3.0, 0.5} : DepthRange{2.0, 4.0, 0.5};
+    const surface::DepthRange r = surface::depthRange(placement);
+    return {r.start, r.ends, r.step};
 }
 
-QString depthLabel(int placement)
-{
-    return placement == Horizontal
-               ? QStringLiteral("Глубина траншеи для монтажа анодного заземлителя, м:")
-               : QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:");
-}
+QString depthLabel(int placement) { return surface::depthLabel(placement); }
 
 QString anodeCountLabel(int type)
 {
@@ -23,12 +20,9 @@ QString anodeCountLabel(int type)
                : QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(23), шт.:");
 }
 
-QString resistivityLabel()
-{
-    return QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:");
-}
+QString resistivityLabel() { return surface::resistivityLabel(); }
 
-QString spacingLabel() { return QStringLiteral("Расстояние между анодными заземлителями, м:"); }
+QString spacingLabel() { return surface::spacingLabel(); }
 
 QString defaultResistivity() { return QStringLiteral("50"); }
 

@@ -1,5 +1,7 @@
 #include "rules/report_values.h"
 
+#include "text/numtext.h"
+
 namespace rules {
 
 namespace {
@@ -16,6 +18,12 @@ QStringList placeholderNames(int names, int namesS, int vars)
 {
     return group(QStringLiteral("varName"), names) + group(QStringLiteral("varNames"), namesS)
            + group(QStringLiteral("var"), vars);
+}
+
+QString patternText(const QString& text, const QString& pattern)
+{
+    double v = 0;
+    return numtext::tryParse(text, v) ? numtext::formatFloat(v, pattern) : text;
 }
 
 } // namespace rules

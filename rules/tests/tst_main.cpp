@@ -12,5 +12,11 @@ int main(int argc, char** argv)
     TestCurrent current;
     failed |= QTest::qExec(&lists, argc, argv);
     failed |= QTest::qExec(&current, argc, argv);
+    TestPageRules pageRules;
+    TestReports reports;
+    TestModels models;
+    failed |= QTest::qExec(&pageRules, argc, argv);
+    failed |= QTest::qExec(&reports, argc, argv);
+    failed |= QTest::qExec(&models, argc, argv);
     return failed;
 }

@@ -24,3 +24,52 @@ private slots:
     void labelsAndDefaults();
     void messages();
 };
+
+class TestPageRules : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void currentLimits_data();
+    void currentLimits();
+    void currentLabels();
+    void qeLabelMatchesCheck();
+    void minimumDepths_data();
+    void minimumDepths();
+    void recalcDeep();
+    void editjsExit_data();
+    void editjsExit();
+    void spacingLists();
+    void decimalCuts_data();
+    void decimalCuts();
+    void trenchVolumes();
+    void countUp_data();
+    void countUp();
+};
+
+class TestReports : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void placeholderCounts_data();
+    void placeholderCounts();
+    void qfsReports();
+    void surfaceGrounderReports();
+    void completeSurfaceReport();
+    void wellFieldReports();
+    void chainReports();
+    void qeReports();
+};
+
+class TestModels : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void defaults_data();
+    void defaults();
+    void derivedDefaults();
+    void refusals_data();
+    void refusals();
+    void checkOrder_data();
+    void checkOrder();
+    void trenchActivatorVolume();
+};

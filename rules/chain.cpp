@@ -1,0 +1,134 @@
+#include "rules/chain.h"
+
+#include "rules/lists.h"
+#include "text/numtext.h"
+
+namespace rules::chain {
+
+RangeMinMax rangeMinMax(const Page& page, int well)
+{
+    const double c = well == Open ? page.openCurrent : page.closedCurrent;
+    return {c, c};
+}
+
+CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc)
+{
+    const RangeMinMax r = rangeMinMax(page, well);
+    return {ne * nei * nc * r.max, ne * nei * nc * r.min};
+}
+
+QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc)
+{
+    return numtext::floatToStr(ne * nei * nc * rangeMinMax(page, well).min / 2);
+}
+
+QStringList anodeCountList()
+{
+    static const QStringList list = countList(1, 6, 1);
+    return list;
+}
+
+QStringList wellCountList() { return anodeCountList(); }
+
+QStringList electrodeCountList()
+{
+    static const QStringList list = countList(1, 5, 1);
+    return list;
+}
+
+QStringList electrodeSpacingList()
+{
+    static const QStringList list{numtext::floatToStr(1.7), numtext::floatToStr(3.4)};
+    return list;
+}
+
+QStringList casingList(int well)
+{
+    static const QStringList all = casingDiameterList();
+    static const QStringList open{all.at(1)};
+    return well == Open ? open : all;
+}
+
+QString defaultResistivity() { return QStringLiteral("50"); }
+
+int minimumDepth(const Page& page, int well, int ne, int nei, double me)
+{
+    const double L0 = (ne * nei - 1) * me;
+    return numtext::formatFloat(L0 + (well + 1) + page.depthAllowance, QStringLiteral("0")).toInt();
+}
+
+RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me)
+{
+    RecalcDeep r{minimumDepth(page, well, ne, nei, me), false, 0};
+    bool whole = false;
+    int depth = depthText.trimmed().toInt(&whole);
+    if (!whole)
+        depth = 3;
+    if (depth < r.minimum) {
+        r.raise = true;
+        r.depth = r.minimum;
+    }
+    return r;
+}
+
+QString depthLabel() { return QStringLiteral("Глубина скважины для обсадной колонны анодного заземлителя, м:"); }
+
+QString casingLabel(int well)
+{
+    return well == Open ? QStringLiteral("Диаметр обсадной перфорированной колонны, мм:")
+                        : QStringLiteral("Диаметр обсадной колонны для монтажа анодного заземлителя, мм:");
+}
+
+QString resistivityLabel()
+{
+    return QStringLiteral("Среднее значение удельного электрического сопротивления грунта, Ом х м:");
+}
+
+QString anodeLabel(const Page& page)
+{
+    return QStringLiteral("Количество анодных заземлителей \"Ладарит\"-%1 в скважине, шт.:")
+        .arg(QLatin1String(page.code));
+}
+
+QString wellCountLabel() { return QStringLiteral("Количество скважин в поле анодного заземления, шт.:"); }
+
+QString electrodeLabel(const Page& page)
+{
+    return QStringLiteral("Количество электродов в анодном заземлителе \"Ладарит\"-%1 в скважине, шт.:")
+        .arg(QLatin1String(page.code));
+}
+
+QString electrodeSpacingLabel() { return QStringLiteral("Межцентровое расстояние между электродами в заземлителе, м:"); }
+QString wallLabel() { return QStringLiteral("Толщина стенки обсадной колонны, мм:"); }
+QString spacingLabel() { return QStringLiteral("Расстояние между скважинами поля анодного заземления, м:"); }
+
+QString templateName(const Page& page, int well)
+{
+    return QLatin1String(well == Open ? page.openTemplate : page.closedTemplate);
+}
+
+QString deeperWellNote() { return QStringLiteral("Требуется увеличить глубину скважины!"); }
+
+ReportValues reportValues(const ReportInput& in)
+{
+    const bool open = in.well == Open;
+    const auto f = [](double v, const char* pattern) { return numtext::formatFloat(v, QLatin1String(pattern)); };
+    ReportValues r;
+    r.Names = placeholderNames(10, 10, open ? 5 : 6);
+    r.Values = {in.depthLabel, in.casingLabel, in.resistivityLabel, in.anodeLabel, in.currentLabel,
+                in.wellCountLabel, in.electrodeLabel, in.electrodeSpacingLabel, in.wallLabel, in.spacingLabel,
+                in.depth, in.casing, in.resistivity, in.anodes, in.current, in.wells, in.electrodes,
+                in.electrodeSpacing, in.wall, in.spacingEnabled ? in.spacing : QStringLiteral("-"),
+                f(in.outOm, "0.00"), f(in.outYear, "0"),
+                in.spacingEnabled ? f(numtext::RoundEx(in.outLen), "0.0") : QStringLiteral("-")};
+    if (open) {
+        double depth = 0;
+        numtext::tryParse(in.depth, depth);
+        r.Values << (depth - 3 >= in.Vkma ? f(in.Vkma, "0.00") : deeperWellNote()) << f(in.Mkma, "0.00");
+    } else {
+        r.Values << f(in.Vkma, "0.00") << f(in.Mkma, "0.00") << f(in.Mkma / 0.04, "0");
+    }
+    return r;
+}
+
+} // namespace rules::chain

@@ -1,0 +1,95 @@
+#pragma once
+// Rules and reports of the chain pages QND (magnetite) and QLD (low-soluble):
+// chains of grounders hung in cased wells, closed in soil ("Грунт") or open
+// in water ("Водная среда"); twins described by a constants table.
+
+#include <QString>
+#include <QStringList>
+
+#include "rules/current.h"
+#include "rules/report_values.h"
+
+namespace rules::chain {
+
+enum Well { Closed = 0, Open = 1 };  // index of "Тип размещения"
+
+inline constexpr int kMaxDepth = 200;        // m
+inline constexpr int kDefaultDepth = 200;    // m
+inline constexpr int kDefaultWall = 10;      // mm
+inline constexpr int kWallFrom = 1, kWallTo = 12;  // mm
+
+struct Page {
+    const char* code;         // "QND", "QLD"
+    const char* title;        // sLabel8
+    double closedCurrent;     // current per electrode in a closed well, A
+    double openCurrent;       // current per electrode in an open well, A
+    double depthAllowance;    // minimum depth: L0 + (well index + 1) + this, m
+    const char* closedTemplate, *openTemplate;
+};
+
+inline constexpr Page kQND{"QND", "«Ладарит»-QN глубинные", 3.0, 6.0, 0.78, "QNDClose.tpl", "QNDOpen.tpl"};
+inline constexpr Page kQLD{"QLD", "«Ладарит»-QLD", 4.5, 6.0, 1.35, "QLDClose.tpl", "QLDOpen.tpl"};
+
+// RangeMinMax: both the recommended (min) and the allowed (max) current per
+// electrode.
+struct RangeMinMax {
+    double min, max;
+};
+RangeMinMax rangeMinMax(const Page& page, int well);
+
+// Limits of the field: ne·nei·nc·max and ne·nei·nc·min; the default current
+// is half the recommended.
+CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc);
+QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc);
+
+QStringList anodeCountList();      // 1 … 6
+QStringList wellCountList();       // 1 … 6
+QStringList electrodeCountList();  // 1 … 5
+QStringList electrodeSpacingList();  // "1.7", "3.4"
+// Casing diameters, mm: all seven in a closed well, only "245" in an open one.
+QStringList casingList(int well);
+QString defaultResistivity();  // "50"
+
+// Minimum depth: L0 = (ne·nei − 1)·me, then L0 + (well index + 1) + the
+// page's allowance, rounded to whole metres.
+int minimumDepth(const Page& page, int well, int ne, int nei, double me);
+
+struct RecalcDeep {
+    int minimum;
+    bool raise;
+    int depth;  // the depth to set when raise
+};
+// The depth text is read as a whole number (3 when it is not one).
+RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me);
+
+QString depthLabel();                    // sLabelhc
+QString casingLabel(int well);           // sLabeldc
+QString resistivityLabel();              // sLabelpg
+QString anodeLabel(const Page& page);    // sLabelne
+QString wellCountLabel();                // sLabelnc
+QString electrodeLabel(const Page& page);  // sLabelnei
+QString electrodeSpacingLabel();         // sLabelme
+QString wallLabel();                     // sLabels
+QString spacingLabel();                  // sLabella
+
+QString templateName(const Page& page, int well);
+
+struct ReportInput {
+    int well;  // 0: closed, 1: open
+    // Label captions as they stand: sLabelhc, dc, pg, ne, ia, nc, nei, me, s, la.
+    QString depthLabel, casingLabel, resistivityLabel, anodeLabel, currentLabel, wellCountLabel,
+        electrodeLabel, electrodeSpacingLabel, wallLabel, spacingLabel;
+    // Control texts as they stand.
+    QString depth, casing, resistivity, anodes, current, wells, electrodes, electrodeSpacing, wall, spacing;
+    bool spacingEnabled = false;
+    double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
+    double Vkma = 0, Mkma = 0;  // closed: m³ and t; open: chain length and its excess over the depth, m
+};
+
+// QNDCloseRTF / QLDCloseRTF (26 words) and QNDOpenRTF / QLDOpenRTF (25 words).
+ReportValues reportValues(const ReportInput& in);
+
+// The open-well note when the well (less 3 m) is shorter than the chain.
+QString deeperWellNote();
+
+} // namespace rules::chain

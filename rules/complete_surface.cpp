@@ -1,0 +1,38 @@
+#include "rules/complete_surface.h"
+
+#include "rules/lists.h"
+#include "text/numtext.h"
+
+namespace rules::completesurface {
+
+QStringList anodeCountList(const Page& page)
+{
+    static const QStringList qnc = countList(2, kQNC.anodesTo, 2), qlcs = countList(2, kQLCS.anodesTo, 2);
+    if (page.anodesTo == kQNC.anodesTo)
+        return qnc;
+    return page.anodesTo == kQLCS.anodesTo ? qlcs : countList(2, page.anodesTo, 2);
+}
+
+QStringList spacingList(const Page& page, double depth)
+{
+    return rules::spacingList(depth, page.spacingStep, page.spacingEnd);
+}
+
+QString defaultCurrent(const Page& page, double n) { return numtext::floatToStr(page.current.recommended * n / 2); }
+
+QString defaultResistivity() { return QStringLiteral("50"); }
+
+ReportValues reportValues(const ReportInput& in)
+{
+    ReportValues r;
+    r.Names = placeholderNames(8, 6);
+    const QString currentText = patternText(in.current, QStringLiteral("0.0"));
+    r.Values = {surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel, in.anodeLabel,
+                in.currentLabel, in.spacingLabel, in.depth, in.resistivity, in.anodes, currentText, in.spacing,
+                numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
+                numtext::formatFloat(in.outYear, QStringLiteral("0")),
+                numtext::formatFloat(numtext::RoundEx(in.OutLen), QStringLiteral("0.0"))};
+    return r;
+}
+
+} // namespace rules::completesurface

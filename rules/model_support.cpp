@@ -1,0 +1,320 @@
+#include "rules/model_support.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "text/numtext.h"
+
+namespace rules::models {
+
+OptionSpec typeOption()
+{
+    return {QStringLiteral("type"), QStringLiteral("Тип"), {QStringLiteral("23"), QStringLiteral("43")},
+            {QStringLiteral("23"), QStringLiteral("43")}};
+}
+
+OptionSpec placementOption()
+{
+    return {QStringLiteral("placement"), QStringLiteral("Тип размещения"),
+            {QStringLiteral("vertical"), QStringLiteral("horizontal")},
+            {QStringLiteral("Вертикальный"), QStringLiteral("Горизонтальный")}};
+}
+
+OptionSpec beddingOption()
+{
+    return {QStringLiteral("bedding"), QStringLiteral("Грунт"), {QStringLiteral("kma"), QStringLiteral("local")},
+            {QStringLiteral("КМА"), QStringLiteral("Местный")}};
+}
+
+OptionSpec wellOption()
+{
+    return {QStringLiteral("well"), QStringLiteral("Тип размещения"),
+            {QStringLiteral("closed"), QStringLiteral("open")},
+            {QStringLiteral("Грунт"), QStringLiteral("Водная среда")}};
+}
+
+namespace {
+
+QString refusalText(const char* name, const QString& text, const QString& why)
+{
+    return QStringLiteral("Недопустимое значение %1=%2: %3").arg(QLatin1String(name), text, why);
+}
+
+// The number an item starts with ("0.050 [1 мешок]" → 0.05).
+bool itemNumber(const QString& item, double& value)
+{
+    const qsizetype space = item.indexOf(QLatin1Char(' '));
+    return numtext::tryParse(space < 0 ? item : item.left(space), value);
+}
+
+bool digitsOnly(const QString& text)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString placesText(int places)
+{
+    if (places == 1)
+        return QStringLiteral("не более одного знака после точки");
+    return QStringLiteral("не более %1 знаков после точки").arg(places);
+}
+
+} // namespace
+
+Resolver::Resolver(const Request& request, Evaluation& evaluation) : m_request(request), m_ev(evaluation) {}
+
+int Resolver::option(const QString& name) const { return m_request.options.value(name, 0); }
+
+const QString* Resolver::find(const char* name)
+{
+    const QLatin1String key(name);
+    for (const auto& input : m_request.inputs) {
+        if (input.first == key) {
+            m_used.insert(input.first);
+            return &input.second;
+        }
+    }
+    return nullptr;
+}
+
+bool Resolver::given(const char* name) const
+{
+    const QLatin1String key(name);
+    for (const auto& input : m_request.inputs)
+        if (input.first == key)
+            return true;
+    return false;
+}
+
+void Resolver::refuse(const QString& why)
+{
+    if (refused())
+        return;
+    m_ev.refusal = why;
+    m_ev.outcome = Outcome::Refused;
+}
+
+void Resolver::add(const char* name, const QString& label, const QString& unit, const QString& text,
+                   const QString& defaultText, const QString& allowed)
+{
+    Field f;
+    f.name = QLatin1String(name);
+    f.text = text;
+    if (m_request.full) {
+        f.label = label;
+        f.unit = unit;
+        f.defaultText = defaultText;
+        f.allowed = allowed;
+    }
+    m_ev.inputs << f;
+}
+
+QString Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
+                       int defaultIndex)
+{
+    const QString defaultText = items.value(defaultIndex);
+    m_lastIndex = defaultIndex;
+    QString text = defaultText;
+    const QString* given = find(name);
+    if (given && refused())
+        text = *given;
+    else if (given) {
+        double wanted = 0;
+        qsizetype found = -1;
+        if (numtext::tryParse(*given, wanted)) {
+            for (qsizetype i = 0; i < items.size() && found < 0; ++i) {
+                double v = 0;
+                if (itemNumber(items.at(i), v) && v == wanted)
+                    found = i;
+            }
+        }
+        if (found < 0) {
+            text = *given;
+            refuse(refusalText(name, *given,
+                               items.isEmpty() ? QStringLiteral("список пуст")
+                                               : QStringLiteral("допустимые значения: ") + items.join(QStringLiteral(", "))));
+        } else {
+            m_lastIndex = int(found);
+            text = items.at(found);
+        }
+    }
+    add(name, label, unit, text, defaultText,
+        m_request.full ? QStringLiteral("из списка: ") + items.join(QStringLiteral(", ")) : QString());
+    return text;
+}
+
+QString Resolver::decimal(const char* name, const QString& label, const QString& unit, int places,
+                          const QString& defaultText)
+{
+    QString text = defaultText;
+    const QString* given = find(name);
+    if (given)
+        text = *given;  // a refused text is still shown as given
+    if (given && !refused()) {
+        bool ok = true;
+        for (QChar c : *given)
+            if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+                ok = false;
+        if (!ok) {
+            refuse(refusalText(name, *given, QStringLiteral("поле принимает только цифры и точку")));
+        } else {
+            const qsizetype dot = given->indexOf(QLatin1Char('.'));
+            if (places >= 0 && dot >= 0 && given->size() - dot - 1 > places && *given != defaultText)
+                refuse(refusalText(name, *given, placesText(places)));
+        }
+    }
+    QString allowed;
+    if (m_request.full)
+        allowed = places < 0 ? QStringLiteral("число") : QStringLiteral("число, ") + placesText(places);
+    add(name, label, unit, text, defaultText, allowed);
+    return text;
+}
+
+QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to,
+                        int maxChars, const QString& defaultText)
+{
+    QString text = defaultText;
+    const QString* given = find(name);
+    if (given)
+        text = *given;
+    if (given && !refused()) {
+        if (!digitsOnly(*given)) {
+            refuse(refusalText(name, *given, QStringLiteral("поле принимает только цифры")));
+        } else if (given->size() > maxChars) {
+            refuse(refusalText(name, *given, QStringLiteral("не более %1 цифр").arg(maxChars)));
+        } else if (!given->isEmpty()) {  // an empty field fails the number check
+            const int v = given->toInt();
+            if (v < from || v > to)
+                refuse(refusalText(name, *given, to == INT_MAX ? QStringLiteral("допустимы значения не менее %1").arg(from)
+                                                               : QStringLiteral("допустимы значения от %1 до %2").arg(from).arg(to)));
+            else
+                text = QString::number(v);
+        }
+    }
+    QString allowed;
+    if (m_request.full)
+        allowed = to == INT_MAX ? QStringLiteral("целое не менее %1").arg(from)
+                                : QStringLiteral("целое от %1 до %2").arg(from).arg(to);
+    add(name, label, unit, text, defaultText, allowed);
+    return text;
+}
+
+QString Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
+{
+    QString text = value;
+    const QString* given = find(name);
+    if (given && refused())
+        text = *given;
+    else if (given) {
+        double a = 0, b = 0;
+        if (!numtext::tryParse(*given, a) || !numtext::tryParse(value, b) || a != b)
+        {
+            text = *given;
+            refuse(refusalText(name, *given, QStringLiteral("при этом выборе поле равно %1").arg(value)));
+        }
+    }
+    add(name, label, unit, text, value, m_request.full ? QStringLiteral("только ") + value : QString());
+    return text;
+}
+
+void Resolver::finish()
+{
+    for (const auto& input : m_request.inputs) {
+        if (!m_used.contains(input.first)) {
+            refuse(QStringLiteral("Параметр %1 не используется при выбранных настройках модели").arg(input.first));
+            return;
+        }
+    }
+}
+
+void screenOrder(Evaluation& ev, std::initializer_list<const char*> names)
+{
+    QList<Field> ordered;
+    for (const char* name : names)
+        for (const Field& f : ev.inputs)
+            if (f.name == QLatin1String(name))
+                ordered << f;
+    for (const Field& f : ev.inputs)
+        if (!std::any_of(ordered.cbegin(), ordered.cend(), [&](const Field& o) { return o.name == f.name; }))
+            ordered << f;
+    ev.inputs = ordered;
+}
+
+bool numberCheck(Evaluation& ev, const QStringList& texts)
+{
+    double v = 0;
+    for (const QString& t : texts) {
+        if (!numtext::tryParse(t, v)) {
+            ev.outcome = Outcome::Failed;
+            ev.error = PageError{ErrorCode::EmptyField};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool currentCheck(Evaluation& ev, const QString& currentText, const CurrentLimits& limits)
+{
+    if (checkLoadCurrent(currentText, limits) == CurrentVerdict::Accepted)
+        return true;
+    ev.outcome = Outcome::Failed;
+    ev.error = loadCurrentError(limits);
+    return false;
+}
+
+bool formulaCheck(Evaluation& ev, formulas::CalcStatus status)
+{
+    if (status == formulas::CalcStatus::Ok)
+        return true;
+    ev.outcome = Outcome::Failed;
+    ev.error = PageError{ErrorCode::CalcFailed};
+    return false;
+}
+
+bool plausibilityCheck(Evaluation& ev, double outOm)
+{
+    if (outOm > 0.01)
+        return true;
+    ev.outcome = Outcome::Failed;
+    ev.error = PageError{ErrorCode::CalcFailed};
+    return false;
+}
+
+double num(const QString& text)
+{
+    double v = 0;
+    numtext::tryParse(text, v);
+    return v;
+}
+
+Result resistance(double outOm)
+{
+    return {QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"), outOm};
+}
+
+Result serviceLife(double outYear)
+{
+    return {QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"), outYear};
+}
+
+Result length(const char* field, double value)
+{
+    return {QLatin1String(field), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"), value};
+}
+
+Result activatorVolume(double Vqfsv2)
+{
+    return {QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"), units::cubicMetre(),
+            Vqfsv2};
+}
+
+Result activatorMass(double Mqfsv2)
+{
+    return {QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("кг"),
+            Mqfsv2};
+}
+
+} // namespace rules::models

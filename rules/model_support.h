@@ -1,0 +1,97 @@
+#pragma once
+// Building blocks of the model evaluations: resolving the given inputs into
+// the texts the page's controls would hold, and the page's checks.
+
+#include <QSet>
+
+#include <initializer_list>
+
+#include "formulas/fpguard.h"
+#include "rules/current.h"
+#include "rules/models.h"
+
+namespace rules::models {
+
+// The options every model draws from.
+OptionSpec typeOption();       // "type": 23 | 43
+OptionSpec placementOption();  // "placement": vertical | horizontal
+OptionSpec beddingOption();    // "bedding": kma | local
+OptionSpec wellOption();       // "well": closed | open
+
+// Resolves inputs one by one in the page's order. Each call returns the text
+// the control holds: the given text (a list item when the control is a list)
+// or, when nothing is given, the default. The first input the page could not
+// hold sets the refusal; later calls then return their defaults.
+class Resolver {
+public:
+    Resolver(const Request& request, Evaluation& evaluation);
+
+    int option(const QString& name) const;
+    bool refused() const { return !m_ev.refusal.isEmpty(); }
+    bool full() const { return m_request.full; }
+
+    // A drop-down list: the given text must name an item (compared as
+    // numbers; an item may carry a note after a space, "0.050 [1 мешок]").
+    QString list(const char* name, const QString& label, const QString& unit, const QStringList& items,
+                 int defaultIndex = 0);
+    // The index of the item `list` chose (valid after `list`).
+    int lastIndex() const { return m_lastIndex; }
+    // An edit with a decimal key filter: digits and points, at most `places`
+    // characters after the first point (any number when places < 0). The
+    // default text the page writes itself is held whatever its places.
+    QString decimal(const char* name, const QString& label, const QString& unit, int places,
+                    const QString& defaultText);
+    // A spin edit: digits only, at most maxChars of them, from … to.
+    QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                  const QString& defaultText);
+    // A read-only control fixed at `value`.
+    QString fixed(const char* name, const QString& label, const QString& unit, const QString& value);
+
+    bool given(const char* name) const;
+    void refuse(const QString& why);
+    // Refuses every given input the chosen options leave unused. Call last.
+    void finish();
+
+private:
+    const QString* find(const char* name);
+    void add(const char* name, const QString& label, const QString& unit, const QString& text,
+             const QString& defaultText, const QString& allowed);
+
+    const Request& m_request;
+    Evaluation& m_ev;
+    QSet<QString> m_used;
+    int m_lastIndex = 0;
+};
+
+// Puts the resolved inputs in the page's screen order.
+void screenOrder(Evaluation& ev, std::initializer_list<const char*> names);
+
+// Page checks. Each returns false after setting the evaluation's failure.
+// The number check: every text must parse as a number.
+bool numberCheck(Evaluation& ev, const QStringList& texts);
+bool currentCheck(Evaluation& ev, const QString& currentText, const CurrentLimits& limits);
+// The formula's status and the plausibility test (resistance above 0.01 ohm).
+bool formulaCheck(Evaluation& ev, formulas::CalcStatus status);
+bool plausibilityCheck(Evaluation& ev, double outOm);
+
+// A control text as a number (0 when it is not one; the checks come first).
+double num(const QString& text);
+
+// Units of the inputs and results.
+namespace units {
+inline QString metre() { return QStringLiteral("м"); }
+inline QString millimetre() { return QStringLiteral("мм"); }
+inline QString ohmMetre() { return QStringLiteral("Ом·м"); }
+inline QString ampere() { return QStringLiteral("А"); }
+inline QString pieces() { return QStringLiteral("шт."); }
+inline QString cubicMetre() { return QStringLiteral("м³"); }
+} // namespace units
+
+// Result helpers.
+Result resistance(double outOm);
+Result serviceLife(double outYear);
+Result length(const char* field, double value);
+Result activatorVolume(double Vqfsv2);  // m³
+Result activatorMass(double Mqfsv2);    // kg
+
+} // namespace rules::models

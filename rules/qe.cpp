@@ -1,0 +1,137 @@
+#include "rules/qe.h"
+
+#include <cmath>
+
+#include "rules/decimal.h"
+#include "rules/lists.h"
+#include "text/numtext.h"
+
+namespace rules::qe {
+
+RangeMinMax rangeMinMax() { return {0.15, 0.15}; }
+
+CurrentLimits currentLimits(double ne, double nc, double le)
+{
+    const RangeMinMax r = rangeMinMax();
+    return {decimal15(ne * nc * le * r.max), decimal15(ne * nc * le * r.min)};
+}
+
+QString defaultCurrent(double ne, double nc, double le)
+{
+    return numtext::floatToStr(ne * nc * le * rangeMinMax().min / 2);
+}
+
+QStringList anodeCountList()
+{
+    static const QStringList list = countList(1, 6, 1);
+    return list;
+}
+
+QStringList wellCountList()
+{
+    static const QStringList list = countList(1, 5, 1);
+    return list;
+}
+QString defaultResistivity() { return QStringLiteral("50"); }
+QString defaultTrenchResistivity() { return QStringLiteral("100"); }
+
+int requiredDepth(int le, int ne) { return int(std::trunc((le + 2.5) * ne + 2)) + 1; }
+
+RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthText, const QStringList& anodeItems)
+{
+    bool whole = false;
+    int le = lengthText.trimmed().toInt(&whole);
+    if (!whole)
+        le = 2;
+    RecalcDeep r{true, requiredDepth(le, ne), false, 0};
+    if (r.minimum > kMaxDepth) {
+        r.fits = false;
+        for (qsizetype i = anodeItems.size() - 1; i >= 0; --i) {
+            const int count = anodeItems.at(i).toInt();
+            if (requiredDepth(le, count) <= kMaxDepth) {
+                r.fallbackCount = count;
+                break;
+            }
+        }
+        return r;
+    }
+    int depth = depthText.trimmed().toInt(&whole);
+    if (!whole)
+        depth = 1;
+    r.raise = depth < r.minimum;
+    return r;
+}
+
+EditjsExit editjsExit(const QString& requiredText)
+{
+    EditjsExit e;
+    e.required = requiredText.isEmpty() ? QStringLiteral("1") : requiredText;
+    double js = 0;
+    numtext::tryParse(e.required, js);
+    e.length = numtext::formatFloat(countUp(js / 0.15), QStringLiteral("0")).toInt();
+    const double b = js / 0.3;
+    e.minimumLength = decimalFraction(b) < 0.1
+                          ? numtext::formatFloat(b, QStringLiteral("0")).toInt() + 1
+                          : int(std::trunc(decimal15(b))) + 2;
+    return e;
+}
+
+QString depthLabel()
+{
+    return QStringLiteral(
+        "Глубина скважины для обсадной колонны анодного заземлителя (допустимые значения не более 200), м:");
+}
+QString casingLabel() { return QStringLiteral("Диаметр обсадной колонны для монтажа анодного заземлителя, мм:"); }
+QString resistivityLabel()
+{
+    return QStringLiteral("Среднее значение удельного электрического сопротивления грунта, Ом х м:");
+}
+QString anodeLabel() { return QStringLiteral("Количество анодных заземлителей \"Ладарит\"-QE1/ГУ в скважине, шт.:"); }
+QString wellCountLabel() { return QStringLiteral("Количество скважин в поле анодного заземления, шт.:"); }
+QString lengthLabel()
+{
+    return QStringLiteral("Длина анодного заземлителя \"Ладарит\"-QE1/ГУ (допустимые значения не более 50), м:");
+}
+QString wallLabel() { return QStringLiteral("Толщина стенки обсадной колонны, мм:"); }
+QString spacingLabel() { return QStringLiteral("Расстояние между скважинами поля анодного заземления, м:"); }
+QString requiredLabel()
+{
+    return QStringLiteral("Требуемая величина снимаемой токовой нагрузки с поля анодного заземления, А:");
+}
+QString structureLabel() { return QStringLiteral("Протяженность защищаемого сооружения, м:"); }
+QString trenchLabel() { return QStringLiteral("Глубина траншеи для монтажа анодного заземлителя, м:"); }
+
+QString templateName(int placement)
+{
+    return placement == Horizontal ? QStringLiteral("QEHorizontalGround.tpl") : QStringLiteral("QEClose.tpl");
+}
+
+namespace {
+QString f(double v, const char* pattern) { return numtext::formatFloat(v, QLatin1String(pattern)); }
+} // namespace
+
+ReportValues reportValues(const VerticalReportInput& in)
+{
+    ReportValues r;
+    r.Names = placeholderNames(9, 9, 6);
+    r.Values = {in.depthLabel, in.casingLabel, in.resistivityLabel, in.anodeLabel, in.currentLabel,
+                in.wellCountLabel, in.lengthLabel, in.wallLabel, in.spacingLabel,
+                in.depth, in.casing, in.resistivity, in.anodes, in.current, in.wells, in.length, in.wall,
+                in.spacingEnabled ? in.spacing : QStringLiteral("-"),
+                f(in.outOm, "0.00"), f(in.outYear, "0"),
+                in.spacingEnabled ? f(numtext::RoundEx(in.outLen), "0.0") : QStringLiteral("-"),
+                f(in.Vkma, "0.00"), f(in.Mkma, "0.00"), f(in.Mkma / 0.04, "0")};
+    return r;
+}
+
+ReportValues reportValues(const HorizontalReportInput& in)
+{
+    ReportValues r;
+    r.Names = placeholderNames(4, 4, 3);
+    r.Values = {in.requiredLabel, in.structureLabel, in.trenchLabel, in.resistivityLabel,
+                in.required, in.structure, in.trench, in.resistivity,
+                f(in.outOm, "0.00"), f(in.outYear, "0"), f(in.outLen, "0.00")};
+    return r;
+}
+
+} // namespace rules::qe

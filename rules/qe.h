@@ -1,0 +1,103 @@
+#pragma once
+// Rules and reports of the extended grounder page (QE): grounders of length
+// le lowered into the cased wells of a field (vertical), or one grounder laid
+// in a trench along the structure (horizontal).
+
+#include <QString>
+#include <QStringList>
+
+#include "rules/current.h"
+#include "rules/report_values.h"
+
+namespace rules::qe {
+
+enum Placement { Vertical = 0, Horizontal = 1 };
+
+inline constexpr int kMaxDepth = 200;      // m
+inline constexpr int kDefaultDepth = 200;  // m
+inline constexpr int kLengthFrom = 2, kLengthTo = 50, kDefaultLength = 50;  // grounder length, m
+inline constexpr int kWallFrom = 1, kWallTo = 12, kDefaultWall = 12;       // casing wall, mm
+inline constexpr int kRequiredFrom = 1, kRequiredTo = 104, kDefaultRequired = 2;  // Editjs, A
+inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;  // Edithe, m
+inline constexpr double kTrenchLengthFactor = 150;  // k of the trench formula
+
+// RangeMinMax of the vertical placement: 0.15 A per metre of grounder, both
+// recommended (min) and allowed (max).
+struct RangeMinMax {
+    double min, max;
+};
+RangeMinMax rangeMinMax();
+
+// Limits of the field, ne·nc·le·max and ne·nc·le·min, taken at their decimal
+// value: the label shows them and the check applies exactly what it shows
+// (0.15 is not exact in binary; 0.15·3 is 0.44999999999999996).
+CurrentLimits currentLimits(double ne, double nc, double le);
+QString defaultCurrent(double ne, double nc, double le);  // ne·nc·le·min / 2
+
+QStringList anodeCountList();  // 1 … 6
+QStringList wellCountList();   // 1 … 5
+QString defaultResistivity();          // vertical sEditpg: "50"
+QString defaultTrenchResistivity();    // horizontal Editpg: "100"
+
+// Depth needed by ne grounders of length le: whole part of
+// ((le + 2.5)·ne + 2), plus 1, m.
+int requiredDepth(int le, int ne);
+
+// RecalcDeep. Within 200 m the required depth becomes the lower bound of the
+// depth field and raises a shallower depth (its text read as a whole number,
+// 1 when it is not one). Above 200 m the page instead selects, walking the
+// anode list from its end, the first count whose depth fits (fallbackCount).
+struct RecalcDeep {
+    bool fits;
+    int minimum;        // fits: the new lower bound
+    bool raise;         // fits: the depth is raised to `minimum`
+    int fallbackCount;  // !fits: the count selected instead (0 when none fits)
+};
+RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthText,
+                      const QStringList& anodeItems = anodeCountList());
+
+// EditjsExit: an empty required current becomes 1; the structure length is
+// js/0.15 (rounded up unless within a tenth above a whole number) and its
+// lower bound js/0.3 rounded plus 1 (within a tenth) or its whole part plus 2.
+struct EditjsExit {
+    QString required;  // Editjs text
+    int length;        // Editls
+    int minimumLength; // lower bound of Editls
+};
+EditjsExit editjsExit(const QString& requiredText);
+
+QString depthLabel();        // sLabelhc
+QString casingLabel();       // sLabeldc
+QString resistivityLabel();  // sLabelpg and Labelpg
+QString anodeLabel();        // sLabelne
+QString wellCountLabel();    // sLabelnc
+QString lengthLabel();       // sLabelle
+QString wallLabel();         // sLabels
+QString spacingLabel();      // sLabella
+QString requiredLabel();     // Labeljs
+QString structureLabel();    // Labells
+QString trenchLabel();       // Labelhe
+
+QString templateName(int placement);
+
+struct VerticalReportInput {
+    // Captions of sLabelhc, dc, pg, ne, ia, nc, le, s, la.
+    QString depthLabel, casingLabel, resistivityLabel, anodeLabel, currentLabel, wellCountLabel, lengthLabel,
+        wallLabel, spacingLabel;
+    // Texts of sEdithc, dc, pg, ne, ia, nc, le, s and sComboBoxla.
+    QString depth, casing, resistivity, anodes, current, wells, length, wall, spacing;
+    bool spacingEnabled = false;
+    double outOm = 0, outYear = 0, outLen = 0, Vkma = 0, Mkma = 0;  // ohm, years, m, m³, t
+};
+
+struct HorizontalReportInput {
+    QString requiredLabel, structureLabel, trenchLabel, resistivityLabel;  // Labeljs, ls, he, pg
+    QString required, structure, trench, resistivity;                     // Editjs, ls, he, pg
+    double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
+};
+
+// QECloseRTF: 24 words; QEHorizontalGroundRTF: 11 words.
+ReportValues reportValues(const VerticalReportInput& in);
+ReportValues reportValues(const HorizontalReportInput& in);
+
+} // namespace rules::qe

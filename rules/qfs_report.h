@@ -1,0 +1,49 @@
+#pragma once
+// Values of the four QFS reports.
+
+#include "rules/report_values.h"
+
+namespace rules::qfs {
+
+struct ReportInput {
+    int type;       // 0: type 23, 1: type 43
+    int placement;  // 0: vertical, 1: horizontal
+    // Label captions as they stand.
+    QString depthLabel;        // sLabel1
+    QString diameterLabel;     // sLabel6
+    QString resistivityLabel;  // sLabel2
+    QString anodeLabel;        // sLabel3
+    QString currentLabel;      // sLabel4
+    QString spacingLabel;      // sLabel5
+    QString volumeLabel;       // sLabel7
+    // Control texts as they stand.
+    QString depth;       // sComboBox1
+    QString diameter;    // sEdit1
+    QString resistivity; // sEdit2
+    QString anodes;      // sComboBox2
+    QString current;     // sEdit4
+    QString spacing;     // sComboBox3
+    QString volumeItem;  // sComboBox4 (hidden; its first item)
+    QString fillHeight;  // sEditA, trench
+    QString fillWidth;   // sEditB, trench
+    QString fillLength;  // sEditlc
+    // Results.
+    double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
+    double Vqfsv2 = 0, Mqfsv2 = 0;              // m³, kg (vertical activator)
+};
+
+// QFSRTF (vertical, local soil; the length rounded by RoundEx) and QFS2RTF
+// (trench, local soil; the length unrounded, pattern "0"): 15 words.
+ReportValues reportValuesQFS(const ReportInput& in);
+ReportValues reportValuesQFS2(const ReportInput& in);
+
+// QFS3RTF (vertical, activator): 20 words, with the activator volume, its
+// mass in tonnes and the number of 40 kg bags.
+ReportValues reportValuesQFS3(const ReportInput& in);
+
+// QFS4RTF (trench, activator): 20 words. Sets `Vqfsv2` to the cut total
+// activator volume of all grounders (m³), from which the mass and the bag
+// count follow.
+ReportValues reportValuesQFS4(const ReportInput& in, double& Vqfsv2);
+
+} // namespace rules::qfs

@@ -1,0 +1,71 @@
+#pragma once
+// Rules of the ferrosilicon surface grounder page (QFS): lists, labels,
+// current limits by type, the default current, the enabled inputs of each
+// choice of bedding and placement.
+
+#include <QString>
+#include <QStringList>
+
+#include "rules/current.h"
+#include "rules/surface_common.h"
+
+namespace rules::qfs {
+
+using surface::Activator;
+using surface::Horizontal;
+using surface::LocalSoil;
+using surface::Vertical;
+enum Type { Type23 = 0, Type43 = 1 };  // index of "Тип"
+
+// RangeMinMax: current per grounder, A. Type 23: recommended (min) 2.0,
+// allowed (max) 4.0; type 43: 2.5 and 5.0.
+struct RangeMinMax {
+    double min;  // recommended
+    double max;  // allowed
+};
+RangeMinMax rangeMinMax(int type);
+CurrentFactors currentFactors(int type);
+
+// Default current for n grounders: n·min / 2, as general float text.
+QString defaultCurrent(double n, int type);
+
+// Number of grounders: 2 … 52 (type 23) or 2 … 40 (type 43) by 2.
+struct CountRange {
+    int from, to, step;
+};
+CountRange anodeCountRange(int type);
+QStringList anodeCountList(int type);
+
+// Spacing list: from the depth in steps of 0.5 m up to depth + 10 m.
+inline constexpr double kSpacingStep = 0.5;
+inline constexpr int kSpacingEnd = 10;
+
+// Design defaults of the typed fields.
+QString defaultResistivity();  // "100"
+QString defaultFillHeight();   // sEditlc "1.9"
+QString defaultFillSide();     // sEditA, sEditB "0.3"
+
+QString anodeCountLabel(int type);  // sLabel3
+// Captions of sLabellc and sLabel9: the fill height and the fill length,
+// exchanged in a trench.
+QString fillLcLabel(int placement);
+QString fill9Label(int placement);
+QString fillWidthLabel();           // sLabel10
+
+// Which inputs a choice enables.
+bool usesDiameter(int placement, int bedding);       // sEdit1: vertical, activator
+bool usesFillLc(int bedding);                        // sEditlc: activator
+bool usesTrenchFill(int placement, int bedding);     // sEditA, sEditB: horizontal, activator
+
+// Template of a choice: "QFS3.tpl" (vertical activator), "QFS.tpl" (vertical
+// local soil), "QFS4_1.tpl" (horizontal activator), "QFS2.tpl" (horizontal
+// local soil).
+QString templateName(int placement, int bedding);
+
+// Activator volume in a trench: of one grounder Hf·Wf·Lf (type 23) or
+// Hf·Wf·(Lf + 0.2) (type 43), m³; times n and cut to three decimals when the
+// total is below 1 m³, to two otherwise (cut on the decimal value).
+double trenchActivatorVolume(int type, double fillHeight, double fillWidth, double fillLength,
+                             double n);
+
+} // namespace rules::qfs

@@ -1,0 +1,57 @@
+#include "rules/surface_common.h"
+
+#include "rules/lists.h"
+
+namespace rules::surface {
+
+DepthRange depthRange(int placement)
+{
+    return placement == Horizontal ? DepthRange{1.0, 3.0, 0.5} : DepthRange{2.0, 4.0, 0.5};
+}
+
+QStringList depthList(int placement)
+{
+    static const QStringList lists[2] = {valueList(2.0, 4.0, 0.5, QStringLiteral("0.0")),
+                                         valueList(1.0, 3.0, 0.5, QStringLiteral("0.0"))};
+    return lists[placement == Horizontal ? 1 : 0];
+}
+
+QStringList diameterList()
+{
+    static const QStringList list = valueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
+    return list;
+}
+
+QString depthLabel(int placement)
+{
+    return placement == Horizontal
+               ? QStringLiteral("Глубина траншеи для монтажа анодного заземлителя, м:")
+               : QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:");
+}
+
+QString resistivityLabel()
+{
+    return QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:");
+}
+
+QString spacingLabel() { return QStringLiteral("Расстояние между анодными заземлителями, м:"); }
+
+QString diameterLabel() { return QStringLiteral("Диаметр скважины для монтажа анодного заземлителя, м:"); }
+
+QString activatorVolumeLabel()
+{
+    return QStringLiteral("Объем коксо-минерального активатора на анодный заземлитель, м³:");
+}
+
+QString placementWord(int placement)
+{
+    return placement == Horizontal ? QStringLiteral("горизонтальная") : QStringLiteral("вертикальная");
+}
+
+QString activatorVolumeReportLabel()
+{
+    const QString label = activatorVolumeLabel();
+    return label.left(label.size() - 3);
+}
+
+} // namespace rules::surface

@@ -1,0 +1,38 @@
+#pragma once
+// What the surface pages (QFC, QFS, QNC, QLCS, QNS, QLS) share: the depth
+// list and label of each placement, the fixed label captions, the words of
+// the reports.
+
+#include <QString>
+#include <QStringList>
+
+namespace rules::surface {
+
+enum Placement { Vertical = 0, Horizontal = 1 };  // index of "Тип размещения"
+enum Bedding { Activator = 0, LocalSoil = 1 };     // index of "Грунт": "КМА", "Местный"
+
+// Depth list of a placement, pattern "0.0": boreholes 2.0 … 4.0 m, a trench
+// 1.0 … 3.0 m, in steps of 0.5 m.
+struct DepthRange {
+    double start, ends, step;
+};
+DepthRange depthRange(int placement);
+QStringList depthList(int placement);
+
+// Borehole diameters of the activator bedding, m: 0.150 … 0.350 by 0.05.
+QStringList diameterList();
+
+QString depthLabel(int placement);       // sLabel1
+QString resistivityLabel();              // sLabel2
+QString spacingLabel();                  // sLabel5
+QString diameterLabel();                 // sLabel6
+QString activatorVolumeLabel();          // sLabel7, "… м³:"
+
+// "вертикальная" or "горизонтальная", the placement word of the reports.
+QString placementWord(int placement);
+
+// The activator volume caption as the reports quote it: without its last
+// three characters ("м³:").
+QString activatorVolumeReportLabel();
+
+} // namespace rules::surface

@@ -1,0 +1,257 @@
+// Model evaluations as the pages perform them: start-up defaults, derived
+// fields, refusals of what a page could not hold, and the order of checks.
+#include <QtTest>
+
+#include "rules/messages.h"
+#include "rules/current.h"
+#include "rules/models.h"
+#include "support/localerun.h"
+#include "tst_rules.h"
+
+using namespace rules;
+using namespace rules::models;
+
+namespace {
+
+// "placement=horizontal hc=2" → a request for `model`.
+Request request(const Model& model, const QString& args)
+{
+    Request req;
+    for (const QString& token : args.split(' ', Qt::SkipEmptyParts)) {
+        const QString name = token.section('=', 0, 0), value = token.section('=', 1);
+        bool option = false;
+        for (const OptionSpec& o : model.options)
+            if (o.name == name) {
+                req.options.insert(name, int(o.values.indexOf(value)));
+                option = true;
+            }
+        if (!option)
+            req.inputs << qMakePair(name, value);
+    }
+    return req;
+}
+
+Evaluation evaluate(const QString& code, const QString& args)
+{
+    const Model* model = findModel(code);
+    if (!model)
+        qFatal("unknown model %s", qPrintable(code));
+    return model->evaluate(request(*model, args));
+}
+
+QString inputText(const Evaluation& ev, const QString& name)
+{
+    for (const Field& f : ev.inputs)
+        if (f.name == name)
+            return f.text;
+    return QStringLiteral("<absent>");
+}
+
+double result(const Evaluation& ev, const QString& name)
+{
+    for (const Result& r : ev.results)
+        if (r.name == name)
+            return r.value;
+    return qQNaN();
+}
+
+QString loadCurrentMessage(const char* allowed, const char* recommended)
+{
+    return messageText(loadCurrentError(CurrentLimits{QString(allowed).toDouble(), QString(recommended).toDouble()}));
+}
+
+} // namespace
+
+void TestModels::initTestCase() { testsupport::useEnvironmentLocale(); }
+
+void TestModels::defaults_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("results");
+    const int ok = int(Outcome::Ok), failed = int(Outcome::Failed);
+    const QStringList plain{"outOm", "outYear", "OutLen"}, plainLower{"outOm", "outYear", "outLen"};
+    const QStringList activator = plainLower + QStringList{"Vqfsv2", "Mqfsv2"};
+    const QStringList chain = plainLower + QStringList{"Vkma", "Mkma"};
+    QTest::newRow("QFC") << "QFC" << "" << ok << "QFC.tpl" << plain;
+    QTest::newRow("QFC 43 horizontal") << "QFC" << "type=43 placement=horizontal" << ok << "QFC.tpl" << plain;
+    QTest::newRow("QFS") << "QFS" << "" << ok << "QFS3.tpl" << activator;
+    QTest::newRow("QFS local") << "QFS" << "bedding=local" << ok << "QFS.tpl" << plainLower;
+    QTest::newRow("QFS trench") << "QFS" << "placement=horizontal" << ok << "QFS4_1.tpl"
+                                << plainLower + QStringList{"Vqfsv2"};
+    QTest::newRow("QFS 43 trench local") << "QFS" << "type=43 placement=horizontal bedding=local" << ok
+                                         << "QFS2.tpl" << plainLower;
+    QTest::newRow("QNC") << "QNC" << "" << ok << "QNC.tpl" << plain;
+    QTest::newRow("QLCS horizontal") << "QLCS" << "placement=horizontal" << ok << "QLCS.tpl" << plain;
+    QTest::newRow("QNS") << "QNS" << "" << ok << "QNSCocsV.tpl" << plain + QStringList{"Vqfsv2", "Mqfsv2"};
+    QTest::newRow("QNS trench") << "QNS" << "placement=horizontal" << ok << "QNSCocsH.tpl"
+                                << plain + QStringList{"Vqfsv2"};
+    QTest::newRow("QLS local") << "QLS" << "bedding=local" << ok << "QLS.tpl" << plain;
+    // At start-up the activator wells are too shallow for the formula.
+    QTest::newRow("QFD") << "QFD" << "" << failed << "" << QStringList{};
+    QTest::newRow("QFD 11 m") << "QFD" << "hc=11" << ok << "QFDCocs_1.tpl" << activator;
+    QTest::newRow("QFD local") << "QFD" << "bedding=local" << ok << "QFDGround_1.tpl" << plainLower;
+    QTest::newRow("QFDB") << "QFDB" << "" << failed << "" << QStringList{};
+    QTest::newRow("QFDB 4 m") << "QFDB" << "hc=4" << ok << "QFDBCocs_1.tpl" << activator;
+    QTest::newRow("QFCD") << "QFCD" << "" << ok << "QFCDGround.tpl" << plainLower;
+    QTest::newRow("QNCD") << "QNCD" << "" << ok << "QNCDGround.tpl" << plainLower;
+    QTest::newRow("QLCD") << "QLCD" << "" << ok << "QLCDGround.tpl" << plainLower;
+    QTest::newRow("QND") << "QND" << "" << ok << "QNDClose.tpl" << chain;
+    QTest::newRow("QND open") << "QND" << "well=open" << ok << "QNDOpen.tpl" << chain;
+    QTest::newRow("QLD open") << "QLD" << "well=open" << ok << "QLDOpen.tpl" << chain;
+    QTest::newRow("QE") << "QE" << "" << ok << "QEClose.tpl" << chain;
+    QTest::newRow("QE horizontal") << "QE" << "placement=horizontal" << ok << "QEHorizontalGround.tpl" << plainLower;
+}
+
+void TestModels::defaults()
+{
+    QFETCH(QString, model); QFETCH(QString, args); QFETCH(int, outcome); QFETCH(QString, templateName);
+    QFETCH(QStringList, results);
+    const Evaluation ev = evaluate(model, args);
+    QVERIFY2(int(ev.outcome) == outcome, qPrintable(ev.refusal + messageText(ev.error)));
+    QCOMPARE(ev.templateName, templateName);
+    QStringList names;
+    for (const Result& r : ev.results)
+        names << r.name;
+    QCOMPARE(names, results);
+    QCOMPARE(ev.report.Names.size(), ev.report.Values.size());
+    QCOMPARE(ev.report.Names.isEmpty(), outcome != int(Outcome::Ok));
+    if (outcome != int(Outcome::Ok))
+        QCOMPARE(messageText(ev.error), QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!"));
+}
+
+void TestModels::derivedDefaults()
+{
+    // The default current follows the given counts, with the label.
+    Evaluation ev = evaluate("QFC", "ne=10");
+    QCOMPARE(inputText(ev, "ia"), QStringLiteral("12.5"));
+    QVERIFY(ev.report.Values.contains(
+        "Величина снимаемой токовой нагрузки с анодного заземления (допустимые значения не более 50, "
+        "рекомендуемые значения не более 25), А:"));
+    QCOMPARE(inputText(evaluate("QFS", "type=43 ne=2"), "ia"), QStringLiteral("2.5"));
+    // The spacing starts at the depth.
+    QCOMPARE(inputText(evaluate("QNC", "hc=3.5"), "la"), QStringLiteral("3.5"));
+    // More anodes raise the well depth to its minimum.
+    ev = evaluate("QFD", "ne=3 bedding=local");
+    QCOMPARE(inputText(ev, "hc"), QStringLiteral("20"));
+    QCOMPARE(inputText(ev, "ia"), QStringLiteral("21"));
+    // Two wells enable the spacing list, its first item is the depth.
+    ev = evaluate("QFCD", "nc=2");
+    QCOMPARE(inputText(ev, "la"), QStringLiteral("3.00"));
+    QCOMPARE(inputText(ev, "ia"), QStringLiteral("4"));
+    QCOMPARE(inputText(evaluate("QFCD", ""), "la"), QStringLiteral("<absent>"));
+    QCOMPARE(inputText(evaluate("QND", "nc=2"), "la"), QStringLiteral("200.00"));
+    // An open well offers one casing and a fixed wall.
+    ev = evaluate("QND", "well=open");
+    QCOMPARE(inputText(ev, "dc"), QStringLiteral("245"));
+    QCOMPARE(inputText(ev, "s"), QStringLiteral("10"));
+    QCOMPARE(inputText(evaluate("QLD", ""), "ia"), QStringLiteral("2.25"));
+    QCOMPARE(inputText(evaluate("QE", ""), "ia"), QStringLiteral("3.75"));
+    // The structure length follows the required current.
+    ev = evaluate("QE", "placement=horizontal js=3");
+    QCOMPARE(inputText(ev, "ls"), QStringLiteral("20"));
+    QCOMPARE(inputText(evaluate("QE", "placement=horizontal js="), "js"), QStringLiteral("1"));
+    // A list value given as a number names its item.
+    QCOMPARE(inputText(evaluate("QFS", "d=0.2"), "d"), QStringLiteral("0.200"));
+    QCOMPARE(inputText(evaluate("QNS", "placement=horizontal v=0.075"), "v"), QStringLiteral("0.075 [1.5 мешка]"));
+    // The default current the page writes itself is held with its two decimals.
+    QCOMPARE(evaluate("QFDB", "hc=4 ia=1.75").outcome, Outcome::Ok);
+}
+
+void TestModels::refusals_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("depth not in the list") << "QFC" << "hc=5"
+        << "Недопустимое значение hc=5: допустимые значения: 2.0, 2.5, 3.0, 3.5, 4.0";
+    QTest::newRow("odd anode count") << "QFC" << "ne=3" << "Недопустимое значение ne=3: допустимые значения: 2, 4,";
+    QTest::newRow("letters") << "QFC" << "pg=5o" << "Недопустимое значение pg=5o: поле принимает только цифры и точку";
+    QTest::newRow("negative") << "QNC" << "la=-3" << "Недопустимое значение la=-3: поле принимает только цифры и точку";
+    QTest::newRow("three places") << "QFC" << "pg=50.125" << "Недопустимое значение pg=50.125: не более 2 знаков после точки";
+    QTest::newRow("current, two places") << "QFC" << "ia=2.55" << "Недопустимое значение ia=2.55: не более одного знака после точки";
+    QTest::newRow("no diameter in local soil") << "QFS" << "bedding=local d=0.15"
+        << "Параметр d не используется при выбранных настройках модели";
+    QTest::newRow("no fill height on QFC") << "QFC" << "fh=0.3" << "Параметр fh не используется";
+    QTest::newRow("below the minimum depth") << "QFD" << "ne=3 hc=15" << "Недопустимое значение hc=15: допустимы значения от 20 до 200";
+    QTest::newRow("above 200 m") << "QFCD" << "hc=201" << "допустимы значения от 3 до 200";
+    QTest::newRow("whole metres") << "QND" << "hc=7.5" << "Недопустимое значение hc=7.5: поле принимает только цифры";
+    QTest::newRow("no spacing with one well") << "QFD" << "la=7" << "Параметр la не используется";
+    QTest::newRow("spacing not in the list") << "QFD" << "nc=2 hc=11 la=12" << "допустимые значения: 11.00, 13.75,";
+    QTest::newRow("open well casing") << "QND" << "well=open dc=219" << "допустимые значения: 245";
+    QTest::newRow("open well wall") << "QLD" << "well=open s=12" << "Недопустимое значение s=12: при этом выборе поле равно 10";
+    QTest::newRow("chain below its minimum") << "QLD" << "ne=2 nei=3 hc=10" << "допустимы значения от 11 до 200";
+    QTest::newRow("QE grounders beyond 200 m") << "QE" << "ne=6"
+        << "Недопустимое значение ne=6: 6 заземлителей длиной 50 м не помещаются в скважину глубиной 200 м; "
+           "наибольшее допустимое количество: 3";
+    QTest::newRow("QE structure shorter than its minimum") << "QE" << "placement=horizontal js=2 ls=7"
+        << "Недопустимое значение ls=7: допустимы значения не менее 8";
+    QTest::newRow("QE required current above 104") << "QE" << "placement=horizontal js=105" << "от 1 до 104";
+    QTest::newRow("QE trench resistivity digits only") << "QE" << "placement=horizontal pg=100.5" << "только цифры";
+}
+
+void TestModels::refusals()
+{
+    QFETCH(QString, model); QFETCH(QString, args); QFETCH(QString, refusal);
+    const Evaluation ev = evaluate(model, args);
+    QCOMPARE(ev.outcome, Outcome::Refused);
+    QVERIFY2(ev.refusal.startsWith(refusal) || ev.refusal.contains(refusal), qPrintable(ev.refusal));
+    QVERIFY(ev.results.isEmpty());
+}
+
+void TestModels::checkOrder_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("message");
+    const QString empty = "Пустые значения полей не допускаются!";
+    const QString failed = "Расчет не выполнен!\n\rУточните исходные данные!";
+    QTest::newRow("empty resistivity") << "QFC" << "pg=" << empty;
+    QTest::newRow("two points") << "QNS" << "la=2..5" << empty;
+    QTest::newRow("number check before current check") << "QFC" << "pg= ia=100" << empty;
+    QTest::newRow("current above the limit") << "QFC" << "ia=10.1" << loadCurrentMessage("10", "5");
+    QTest::newRow("current below 0.1") << "QLCS" << "ia=0" << loadCurrentMessage("12", "10");
+    QTest::newRow("QFS type 23 limit") << "QFS" << "ia=8.1" << loadCurrentMessage("8", "4");
+    QTest::newRow("current check before the trench fill check") << "QFS" << "placement=horizontal fh= ia=9"
+                                                                  << loadCurrentMessage("8", "4");
+    QTest::newRow("empty trench fill") << "QFS" << "placement=horizontal fw=" << empty;
+    QTest::newRow("QND current with its counts") << "QND" << "ne=2 nei=2 ia=12.1" << loadCurrentMessage("12", "12");
+    QTest::newRow("QE current") << "QE" << "ia=7.6" << loadCurrentMessage("7.5", "7.5");
+    QTest::newRow("empty chain depth") << "QND" << "hc=" << empty;
+    QTest::newRow("division by zero") << "QFC" << "pg=0" << failed;
+    QTest::newRow("zero resistance is implausible") << "QFCD" << "pg=0" << failed;
+    QTest::newRow("QLCD divides by the resistivity") << "QLCD" << "pg=0" << failed;
+    QTest::newRow("zero trench fill") << "QFS" << "placement=horizontal fh=0" << failed;
+    QTest::newRow("chain too long for its well") << "QND" << "ne=2 nei=3 hc=10" << failed;
+    QTest::newRow("activator overflow") << "QFCD" << "pg=5000" << failed;
+}
+
+void TestModels::checkOrder()
+{
+    QFETCH(QString, model); QFETCH(QString, args); QFETCH(QString, message);
+    const Evaluation ev = evaluate(model, args);
+    QCOMPARE(ev.outcome, Outcome::Failed);
+    QCOMPARE(messageText(ev.error), message);
+}
+
+void TestModels::trenchActivatorVolume()
+{
+    // Page defaults of the trench activator (0.3 × 0.3 × 1.9 m, type 23, two
+    // grounders): 0.342 m³ in the results and the report, with or without
+    // the report.
+    const Model& qfs = *findModel("QFS");
+    Request req = request(qfs, "placement=horizontal");
+    Evaluation ev = qfs.evaluate(req);
+    QCOMPARE(result(ev, "Vqfsv2"), 0.342);
+    QCOMPARE(ev.report.Values.at(ev.report.Names.indexOf("var2")), QStringLiteral("0.342"));
+    req.full = false;
+    ev = qfs.evaluate(req);
+    QCOMPARE(result(ev, "Vqfsv2"), 0.342);
+    QVERIFY(ev.report.Names.isEmpty());
+    // The second activator item with two grounders: 0.15 m³.
+    QCOMPARE(result(evaluate("QNS", "placement=horizontal v=0.075"), "Vqfsv2"), 0.15);
+    // A chain that fits after the depth is raised by a metre.
+    QCOMPARE(evaluate("QND", "ne=2 nei=3 hc=11").outcome, Outcome::Ok);
+}

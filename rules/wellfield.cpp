@@ -1,0 +1,91 @@
+#include "rules/wellfield.h"
+
+#include "rules/lists.h"
+#include "text/numtext.h"
+
+namespace rules::wellfield {
+
+QStringList anodeCountList(const Page& page)
+{
+    // Lists of 1 … 4, 1 … 20 and 1 … 24 anodes.
+    static const QStringList lists[3] = {countList(1, 4, 1), countList(1, 20, 1), countList(1, 24, 1)};
+    for (const QStringList& list : lists)
+        if (list.size() == page.anodesTo)
+            return list;
+    return countList(1, page.anodesTo, 1);
+}
+
+QStringList wellCountList()
+{
+    static const QStringList list = countList(1, kWellsTo, 1);
+    return list;
+}
+
+QStringList diameterList(const Page& page)
+{
+    if (!page.activatorOffered)
+        return {};
+    static const QStringList qfd = valueList(kQFD.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+    static const QStringList qfdb = valueList(kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+    if (page.diameterFrom == kQFD.diameterFrom)
+        return qfd;
+    if (page.diameterFrom == kQFDB.diameterFrom)
+        return qfdb;
+    return valueList(page.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+}
+
+QString defaultResistivity() { return QStringLiteral("100"); }
+
+int minimumDepth(const Page& page, int ne)
+{
+    return numtext::formatFloat(page.depthPerAnode * ne + page.depthBase, QStringLiteral("0")).toInt();
+}
+
+RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne)
+{
+    RecalcDeep r{minimumDepth(page, ne), false, 0};
+    bool whole = false;
+    int depth = depthText.trimmed().toInt(&whole);
+    if (!whole)
+        depth = page.initialDepth;
+    if (depth < r.minimum) {
+        r.raise = true;
+        r.depth = r.minimum;
+    }
+    return r;
+}
+
+CurrentLimits currentLimits(const Page& page, double ne, double nc)
+{
+    return {ne * nc * page.current.allowed, ne * nc * page.current.recommended};
+}
+
+QString defaultCurrent(const Page& page, double ne, double nc)
+{
+    return numtext::floatToStr(ne * nc * page.current.recommended / 2);
+}
+
+QString depthLabel() { return QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:"); }
+QString diameterLabel() { return QStringLiteral("Диаметр скважины для монтажа анодного заземлителя, м:"); }
+
+QString resistivityLabel()
+{
+    return QStringLiteral("Среднее значение удельного электрического сопротивление грунта, Ом х м:");
+}
+
+QString anodeLabel(const Page& page)
+{
+    return QStringLiteral("Количество анодов в скважине анодного заземлителя \"Ладарит\"-%1, шт.:")
+        .arg(QLatin1String(page.code));
+}
+
+QString wellCountLabel() { return QStringLiteral("Количество скважин в поле анодного заземления, шт.:"); }
+QString spacingLabel() { return QStringLiteral("Расстояние между скважинами поля анодного заземления, м:"); }
+
+QString templateName(const Page& page, int bedding)
+{
+    return QLatin1String(bedding == Activator && page.activatorOffered ? page.activatorTemplate
+                                                                       : page.localTemplate);
+}
+
+} // namespace rules::wellfield

@@ -1,0 +1,80 @@
+#pragma once
+// Rules of the five well-field pages QFD, QFDB, QFCD, QNCD and QLCD: one set
+// parameterised by each page's constants.
+
+#include <QString>
+#include <QStringList>
+
+#include "rules/current.h"
+
+namespace rules::wellfield {
+
+enum Bedding { Activator = 0, LocalSoil = 1 };  // "КМА", "Местный"
+
+inline constexpr int kMaxDepth = 200;  // m
+inline constexpr int kWellsTo = 12;    // wells 1 … 12
+
+struct Page {
+    const char* code;             // "QFD" …
+    const char* title;            // sLabel8
+    int anodesTo;                 // anodes per well 1 … anodesTo
+    double depthPerAnode;         // minimum depth rule: depthPerAnode·ne + depthBase, m
+    double depthBase;
+    int initialDepth;             // m
+    CurrentFactors current;       // Iallow, Irec per anode, A
+    int beddingAtStart;           // Activator or LocalSoil
+    bool activatorOffered;        // "КМА" can be chosen (QFD, QFDB)
+    double diameterFrom;          // well diameters diameterFrom … 0.350 by 0.025 m (activator pages)
+    const char* localTemplate;
+    const char* activatorTemplate;  // activator pages only
+    const char* volumePattern;      // pattern of the activator volume and tonnes
+};
+
+inline constexpr Page kQFD{"QFD", "«Ладарит»-QFD", 4, 6.25, 0.75, 7, {25, 14}, Activator, true, 0.2,
+                           "QFDGround_1.tpl", "QFDCocs_1.tpl", "0.0000"};
+inline constexpr Page kQFDB{"QFDB", "«Ладарит»-QFDB", 20, 1.75, 1.25, 3, {6, 3.5}, Activator, true, 0.15,
+                            "QFDBGround.tpl", "QFDBCocs_1.tpl", "0.000"};
+inline constexpr Page kQFCD{"QFCD", "«Ладарит»-QFCD", 20, 1.75, 1.25, 3, {8, 4}, LocalSoil, false, 0,
+                            "QFCDGround.tpl", "", "0.000"};
+inline constexpr Page kQNCD{"QNCD", "«Ладарит»-QNCD", 24, 1.75, 1.25, 3, {5, 4}, LocalSoil, false, 0,
+                            "QNCDGround.tpl", "", "0.000"};
+inline constexpr Page kQLCD{"QLCD", "«Ладарит»-QLCD", 24, 1.75, 1.25, 3, {6, 3}, LocalSoil, false, 0,
+                            "QLCDGround.tpl", "", "0.000"};
+
+QStringList anodeCountList(const Page& page);
+QStringList wellCountList();
+QStringList diameterList(const Page& page);  // empty on the pages without activator
+QString defaultResistivity();                // "100"
+
+// Minimum depth for ne anodes per well: the page's rule rounded to whole
+// metres (halves away from zero): QFD 7, 13, 20, 26; the others 3, 5, 7, 8 …
+int minimumDepth(const Page& page, int ne);
+
+// RecalcDeep: the new lower bound of the depth field and, when the depth
+// text (the initial depth when it is not a whole number) lies below it, the
+// depth to set.
+struct RecalcDeep {
+    int minimum;
+    bool raise;
+    int depth;  // the depth to set when raise
+};
+RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne);
+
+// Limits of the field: ne·nc·Iallow and ne·nc·Irec; the default current is
+// half the recommended.
+CurrentLimits currentLimits(const Page& page, double ne, double nc);
+QString defaultCurrent(const Page& page, double ne, double nc);
+
+// The spacing list is enabled from two wells on.
+inline bool spacingEnabled(int nc) { return nc > 1; }
+
+QString depthLabel();        // sLabelhc
+QString diameterLabel();     // sLabeldc
+QString resistivityLabel();  // sLabelpg
+QString anodeLabel(const Page& page);  // sLabelne
+QString wellCountLabel();    // sLabelnc
+QString spacingLabel();      // sLabela
+
+QString templateName(const Page& page, int bedding);
+
+} // namespace rules::wellfield
