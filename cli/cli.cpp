@@ -1,0 +1,347 @@
+#include "cli.h"
+
+#include <cmath>
+
+#include "output.h"
+#include "rules/messages.h"
+#include "rules/models.h"
+#include "text/numtext.h"
+
+using namespace rules::models;
+
+namespace cli {
+
+namespace {
+
+struct Sweep {
+    QString name;
+    QStringList values;
+};
+
+struct Invocation {
+    const Model* model = nullptr;
+    Request request;
+    Format format = Format::Text;
+    QList<Sweep> sweeps;
+    QString reportFile;
+};
+
+// Points of a sweep are capped so that a typing slip cannot run for hours.
+constexpr double kMaxPoints = 1e8;
+
+QString usage()
+{
+    QStringList codes;
+    for (const Model& m : registry())
+        codes << m.code;
+    QStringList words;
+    for (const InputWord& w : vocabulary())
+        words << w.name;
+    return QStringLiteral(
+               "Использование:\n"
+               "  ladarit-calc list [МОДЕЛЬ [параметр=значение ...]]\n"
+               "  ladarit-calc МОДЕЛЬ [параметр=значение ...] [--format text|json|csv]\n"
+               "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ]\n"
+               "Модели: %1\n"
+               "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
+               "Исходные данные: %2\n"
+               "Коды завершения: 0 - расчет выполнен; 1 - ошибка вызова или недопустимое значение;\n"
+               "  2 - расчет не выполнен (проверка исходных данных или результата).\n")
+        .arg(codes.join(QStringLiteral(", ")), words.join(QStringLiteral(", ")));
+}
+
+int usageError(QTextStream& err, const QString& why)
+{
+    err << "ladarit-calc: " << why << "\n\n" << usage();
+    err.flush();
+    return UsageError;
+}
+
+const OptionSpec* findOption(const Model& model, const QString& name)
+{
+    for (const OptionSpec& o : model.options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+bool isOptionWord(const QString& name)
+{
+    return name == QLatin1String("type") || name == QLatin1String("placement") || name == QLatin1String("bedding")
+           || name == QLatin1String("well");
+}
+
+// Reads name=value as an option or an input of the model.
+bool assign(const Model& model, const QString& arg, Request& request, QString& why)
+{
+    const qsizetype eq = arg.indexOf(QLatin1Char('='));
+    if (eq <= 0) {
+        why = QStringLiteral("непонятный аргумент \"%1\"").arg(arg);
+        return false;
+    }
+    const QString name = arg.left(eq), value = arg.mid(eq + 1);
+    if (const OptionSpec* o = findOption(model, name)) {
+        const qsizetype index = o->values.indexOf(value.toLower());
+        if (index < 0) {
+            why = QStringLiteral("настройка %1 принимает значения %2").arg(name, o->values.join(QLatin1Char('|')));
+            return false;
+        }
+        request.options.insert(name, int(index));
+        return true;
+    }
+    if (isOptionWord(name)) {
+        why = QStringLiteral("у модели %1 нет настройки %2").arg(model.code, name);
+        return false;
+    }
+    if (!isInputWord(name)) {
+        why = QStringLiteral("неизвестный параметр %1").arg(name);
+        return false;
+    }
+    for (const auto& input : std::as_const(request.inputs))
+        if (input.first == name) {
+            why = QStringLiteral("параметр %1 задан дважды").arg(name);
+            return false;
+        }
+    request.inputs << qMakePair(name, value);
+    return true;
+}
+
+bool parseSweep(const QString& spec, Sweep& sweep, QString& why)
+{
+    const qsizetype eq = spec.indexOf(QLatin1Char('='));
+    const QStringList parts = eq > 0 ? spec.mid(eq + 1).split(QLatin1Char(':')) : QStringList{};
+    double from = 0, to = 0, step = 0;
+    if (eq <= 0 || parts.size() != 3 || !numtext::tryParse(parts[0], from) || !numtext::tryParse(parts[1], to)
+        || !numtext::tryParse(parts[2], step)) {
+        why = QStringLiteral("--sweep ожидает ИМЯ=ОТ:ДО:ШАГ, получено \"%1\"").arg(spec);
+        return false;
+    }
+    sweep.name = spec.left(eq);
+    if (!isInputWord(sweep.name)) {
+        why = QStringLiteral("--sweep: неизвестный параметр %1").arg(sweep.name);
+        return false;
+    }
+    if (!(step > 0) || to < from) {
+        why = QStringLiteral("--sweep %1: нужны ОТ <= ДО и ШАГ > 0").arg(sweep.name);
+        return false;
+    }
+    // The count allows for the rounding of (to - from) / step.
+    const double count = std::floor((to - from) / step + 1e-9) + 1;
+    if (count > kMaxPoints) {
+        why = QStringLiteral("--sweep %1: слишком много точек").arg(sweep.name);
+        return false;
+    }
+    for (qint64 i = 0; i < qint64(count); ++i) {
+        // Each value as the decimal it stands for (0.1 + 2·0.1 is 0.3).
+        double value = from + double(i) * step, text = value;
+        numtext::tryParse(numtext::floatToStr(value), text);
+        sweep.values << numtext::floatToStr(text);
+    }
+    return true;
+}
+
+bool parseFormat(const QString& word, Format& format)
+{
+    if (word == QLatin1String("text"))
+        format = Format::Text;
+    else if (word == QLatin1String("json"))
+        format = Format::Json;
+    else if (word == QLatin1String("csv"))
+        format = Format::Csv;
+    else
+        return false;
+    return true;
+}
+
+// Parses everything after the model code.
+bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
+{
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QString arg = args[i];
+        QString value;
+        const auto takeValue = [&](const QString& option) {
+            if (arg.startsWith(option + QLatin1Char('='))) {
+                value = arg.mid(option.size() + 1);
+                return true;
+            }
+            if (arg == option) {
+                if (i + 1 >= args.size()) {
+                    why = QStringLiteral("%1 без значения").arg(option);
+                    return false;
+                }
+                value = args[++i];
+                return true;
+            }
+            return false;
+        };
+        if (arg.startsWith(QLatin1String("--format"))) {
+            if (!takeValue(QStringLiteral("--format")))
+                return why.isEmpty() ? (why = QStringLiteral("неизвестный ключ %1").arg(arg), false) : false;
+            if (!parseFormat(value, inv.format)) {
+                why = QStringLiteral("--format принимает text, json или csv");
+                return false;
+            }
+        } else if (arg.startsWith(QLatin1String("--sweep"))) {
+            if (!takeValue(QStringLiteral("--sweep")))
+                return why.isEmpty() ? (why = QStringLiteral("неизвестный ключ %1").arg(arg), false) : false;
+            Sweep sweep;
+            if (!parseSweep(value, sweep, why))
+                return false;
+            inv.sweeps << sweep;
+        } else if (arg.startsWith(QLatin1String("--report"))) {
+            if (!takeValue(QStringLiteral("--report")))
+                return why.isEmpty() ? (why = QStringLiteral("неизвестный ключ %1").arg(arg), false) : false;
+            inv.reportFile = value;
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            why = QStringLiteral("неизвестный ключ %1").arg(arg);
+            return false;
+        } else if (!assign(*inv.model, arg, inv.request, why)) {
+            return false;
+        }
+    }
+    double points = 1;
+    for (const Sweep& s : std::as_const(inv.sweeps)) {
+        for (const auto& input : std::as_const(inv.request.inputs))
+            if (input.first == s.name) {
+                why = QStringLiteral("параметр %1 задан и значением, и диапазоном --sweep").arg(s.name);
+                return false;
+            }
+        for (const Sweep& t : std::as_const(inv.sweeps))
+            if (&t != &s && t.name == s.name) {
+                why = QStringLiteral("--sweep %1 задан дважды").arg(s.name);
+                return false;
+            }
+        points *= double(s.values.size());
+    }
+    if (points > kMaxPoints) {
+        why = QStringLiteral("--sweep: слишком много точек");
+        return false;
+    }
+    if (!inv.sweeps.isEmpty() && !inv.reportFile.isEmpty()) {
+        why = QStringLiteral("--report не сочетается с --sweep");
+        return false;
+    }
+    return true;
+}
+
+int listModels(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QList<const Model*> models;
+    Request request;
+    if (args.size() > 1) {
+        const Model* model = findModel(args[1]);
+        if (!model)
+            return usageError(err, QStringLiteral("неизвестная модель %1").arg(args[1]));
+        QString why;
+        for (qsizetype i = 2; i < args.size(); ++i) {
+            if (!assign(*model, args[i], request, why))
+                return usageError(err, why);
+        }
+        if (!request.inputs.isEmpty())
+            return usageError(err, QStringLiteral("list принимает только настройки модели"));
+        models << model;
+    } else {
+        out << "Исходные данные (одни обозначения для всех моделей):\n";
+        for (const InputWord& w : vocabulary())
+            out << "  " << w.name << QString(5 - w.name.size(), QLatin1Char(' ')) << w.meaning << '\n';
+        out << "\nМодели (исходные данные при настройках по умолчанию; при других настройках:\n"
+               "ladarit-calc list МОДЕЛЬ настройка=значение ...):\n";
+        for (const Model& m : registry())
+            models << &m;
+    }
+    for (const Model* m : std::as_const(models)) {
+        out << '\n' << m->code << "  " << m->title << '\n';
+        for (const OptionSpec& o : m->options) {
+            QStringList choices;
+            for (qsizetype i = 0; i < o.values.size(); ++i)
+                choices << o.values[i] + QStringLiteral(" (") + o.items[i] + QLatin1Char(')');
+            out << "  " << o.name << " = " << o.values.value(request.options.value(o.name, 0)) << "   [" << o.caption
+                << ": " << choices.join(QStringLiteral(", ")) << "]\n";
+        }
+        const Evaluation ev = m->evaluate(request);
+        for (const Field& f : ev.inputs) {
+            out << "  " << f.name << " [" << f.unit << "] по умолчанию " << (f.defaultText.isEmpty() ? "(пусто)" : f.defaultText)
+                << "; " << f.allowed << '\n'
+                << "      " << f.label << '\n';
+        }
+    }
+    out.flush();
+    return Success;
+}
+
+// Evaluates every point of the grid, the first sweep varying slowest.
+void runSweep(const Invocation& inv, QTextStream& out)
+{
+    QStringList names;
+    for (const Sweep& s : inv.sweeps)
+        names << s.name;
+    SweepWriter writer(out, inv.format, *inv.model, inv.request, names);
+    Request point = inv.request;
+    point.full = inv.format != Format::Csv;
+    const qsizetype base = point.inputs.size();
+    for (const Sweep& s : inv.sweeps)
+        point.inputs << qMakePair(s.name, QString());
+    QList<qsizetype> index(inv.sweeps.size(), 0);
+    for (;;) {
+        for (qsizetype k = 0; k < inv.sweeps.size(); ++k)
+            point.inputs[base + k].second = inv.sweeps[k].values[index[k]];
+        writer.add(inv.model->evaluate(point));
+        qsizetype k = inv.sweeps.size() - 1;
+        while (k >= 0 && ++index[k] == inv.sweeps[k].values.size()) {
+            index[k] = 0;
+            --k;
+        }
+        if (k < 0)
+            break;
+    }
+    writer.finish();
+}
+
+} // namespace
+
+int writeReport(const Model& model, const Evaluation& ev, const QString& file, QTextStream& err);
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty())
+        return usageError(err, QStringLiteral("не задана модель"));
+    if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("help")) {
+        out << usage();
+        out.flush();
+        return Success;
+    }
+    if (args[0] == QLatin1String("list"))
+        return listModels(args, out, err);
+
+    Invocation inv;
+    inv.model = findModel(args[0]);
+    if (!inv.model)
+        return usageError(err, QStringLiteral("неизвестная модель %1").arg(args[0]));
+    QString why;
+    if (!parseInvocation(args, inv, why))
+        return usageError(err, why);
+
+    if (!inv.sweeps.isEmpty()) {
+        runSweep(inv, out);
+        out.flush();
+        return Success;
+    }
+    const Evaluation ev = inv.model->evaluate(inv.request);
+    if (ev.outcome == Outcome::Refused) {
+        err << "ladarit-calc: " << ev.refusal << '\n';
+        err.flush();
+        return UsageError;
+    }
+    if (ev.outcome == Outcome::Failed) {
+        err << rules::messageText(ev.error) << '\n';
+        err.flush();
+        return CheckFailed;
+    }
+    writeSingle(out, inv.format, *inv.model, inv.request, ev);
+    out.flush();
+    if (!inv.reportFile.isEmpty())
+        return writeReport(*inv.model, ev, inv.reportFile, err);
+    return Success;
+}
+
+} // namespace cli

@@ -1,0 +1,260 @@
+#include "output.h"
+
+#include <charconv>
+
+#include "rules/messages.h"
+#include "text/numtext.h"
+
+using namespace rules::models;
+
+namespace cli {
+
+QList<QPair<QString, QString>> optionWords(const Model& model, const Request& request)
+{
+    QList<QPair<QString, QString>> words;
+    for (const OptionSpec& o : model.options)
+        words << qMakePair(o.name, o.values.value(request.options.value(o.name, 0)));
+    return words;
+}
+
+QString jsonNumber(double value)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+QString jsonString(const QString& text)
+{
+    QString s;
+    s.reserve(text.size() + 2);
+    s += QLatin1Char('"');
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '"': s += QLatin1String("\\\""); break;
+        case '\\': s += QLatin1String("\\\\"); break;
+        case '\n': s += QLatin1String("\\n"); break;
+        case '\r': s += QLatin1String("\\r"); break;
+        case '\t': s += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                s += c;
+        }
+    }
+    s += QLatin1Char('"');
+    return s;
+}
+
+namespace {
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString failureText(const Evaluation& ev)
+{
+    return ev.outcome == Outcome::Refused ? ev.refusal : rules::messageText(ev.error);
+}
+
+// The body of one JSON object describing an evaluation (without braces).
+void writeJsonBody(QTextStream& out, const Evaluation& ev, const QString& indent)
+{
+    out << indent << "\"inputs\": {";
+    for (qsizetype i = 0; i < ev.inputs.size(); ++i)
+        out << (i ? ", " : "") << jsonString(ev.inputs[i].name) << ": " << jsonString(ev.inputs[i].text);
+    out << "}";
+    if (ev.outcome != Outcome::Ok) {
+        out << ",\n" << indent << "\"error\": " << jsonString(failureText(ev))
+            << ",\n" << indent << "\"status\": " << (ev.outcome == Outcome::Refused ? 1 : 2);
+        return;
+    }
+    out << ",\n" << indent << "\"results\": {";
+    for (qsizetype i = 0; i < ev.results.size(); ++i)
+        out << (i ? ", " : "") << jsonString(ev.results[i].name) << ": " << jsonNumber(ev.results[i].value);
+    out << "},\n" << indent << "\"template\": " << jsonString(ev.templateName) << ",\n"
+        << indent << "\"report\": [";
+    for (qsizetype i = 0; i < ev.report.Names.size(); ++i)
+        out << (i ? ",\n" : "\n") << indent << "  {\"name\": " << jsonString(ev.report.Names[i])
+            << ", \"value\": " << jsonString(ev.report.Values.value(i)) << "}";
+    out << (ev.report.Names.isEmpty() ? "]" : QString(QLatin1Char('\n') + indent + QLatin1Char(']')));
+}
+
+void writeJsonHead(QTextStream& out, const Model& model, const Request& request, const QString& indent)
+{
+    out << indent << "\"model\": " << jsonString(model.code) << ",\n" << indent << "\"options\": {";
+    const auto words = optionWords(model, request);
+    for (qsizetype i = 0; i < words.size(); ++i)
+        out << (i ? ", " : "") << jsonString(words[i].first) << ": " << jsonString(words[i].second);
+    out << "},\n";
+}
+
+QString padded(const QString& text, qsizetype width)
+{
+    return text + QString(qMax<qsizetype>(0, width - text.size()), QLatin1Char(' '));
+}
+
+void writeAligned(QTextStream& out, const QList<QStringList>& rows, const QString& indent = QString())
+{
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths << 0;
+            if (i + 1 < row.size())
+                widths[i] = qMax(widths[i], row[i].size());
+        }
+    for (const QStringList& row : rows) {
+        QString line = indent;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? padded(row[i], widths[i]) + QLatin1String("  ") : row[i];
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out << line << '\n';
+    }
+}
+
+void writeTextHead(QTextStream& out, const Model& model, const Request& request)
+{
+    out << "Модель: " << model.code << " " << model.title << '\n';
+    for (const OptionSpec& o : model.options)
+        out << o.caption << ": " << o.items.value(request.options.value(o.name, 0)) << '\n';
+}
+
+} // namespace
+
+void writeSingle(QTextStream& out, Format format, const Model& model, const Request& request, const Evaluation& ev)
+{
+    switch (format) {
+    case Format::Json:
+        out << "{\n";
+        writeJsonHead(out, model, request, QStringLiteral("  "));
+        writeJsonBody(out, ev, QStringLiteral("  "));
+        out << "\n}\n";
+        break;
+    case Format::Csv: {
+        SweepWriter writer(out, format, model, request, {});
+        writer.add(ev);
+        writer.finish();
+        break;
+    }
+    case Format::Text: {
+        writeTextHead(out, model, request);
+        out << "\nИсходные данные:\n";
+        QList<QStringList> rows;
+        for (const Field& f : ev.inputs)
+            rows << QStringList{f.name, f.text, f.unit, f.label};
+        writeAligned(out, rows, QStringLiteral("  "));
+        out << "\nРезультаты:\n";
+        rows.clear();
+        for (const Result& r : ev.results)
+            rows << QStringList{r.name, numtext::floatToStr(r.value), r.unit, r.caption};
+        writeAligned(out, rows, QStringLiteral("  "));
+        out << "\nШаблон отчета: Templates/" << ev.templateName << '\n';
+        break;
+    }
+    }
+}
+
+SweepWriter::SweepWriter(QTextStream& out, Format format, const Model& model, const Request& request,
+                         const QStringList& swept)
+    : m_out(out), m_format(format), m_model(model), m_request(request), m_swept(swept)
+{
+}
+
+void SweepWriter::add(const Evaluation& ev)
+{
+    if (m_inputs.isEmpty())
+        for (const Field& f : ev.inputs)
+            m_inputs << f.name;
+    if (!m_started) {
+        if (ev.outcome != Outcome::Ok) {
+            m_pending << ev;
+            return;
+        }
+        for (const Result& r : ev.results)
+            m_results << r.name;
+        writeHeader();
+        for (const Evaluation& p : std::as_const(m_pending))
+            writeRow(p);
+        m_pending.clear();
+    }
+    writeRow(ev);
+}
+
+void SweepWriter::writeHeader()
+{
+    m_started = true;
+    if (m_format == Format::Json) {
+        m_out << "{\n";
+        writeJsonHead(m_out, m_model, m_request, QStringLiteral("  "));
+        m_out << "  \"sweep\": [";
+        for (qsizetype i = 0; i < m_swept.size(); ++i)
+            m_out << (i ? ", " : "") << jsonString(m_swept[i]);
+        m_out << "],\n  \"points\": [";
+        return;
+    }
+    const QStringList head = m_inputs + m_results + QStringList{QStringLiteral("message")};
+    if (m_format == Format::Csv) {
+        m_out << head.join(QLatin1Char(',')) << '\n';
+        return;
+    }
+    writeTextHead(m_out, m_model, m_request);
+    m_out << '\n';
+    m_textRows << head;
+}
+
+void SweepWriter::writeRow(const Evaluation& ev)
+{
+    if (m_format == Format::Json) {
+        m_out << (m_rows++ ? ",\n" : "\n") << "    {\n";
+        writeJsonBody(m_out, ev, QStringLiteral("      "));
+        m_out << "\n    }";
+        return;
+    }
+    QStringList row;
+    row.reserve(m_inputs.size() + m_results.size() + 1);
+    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        const QString text = i < ev.inputs.size() ? ev.inputs[i].text : QString();
+        row << (m_format == Format::Csv ? csvField(text) : text);
+    }
+    const bool ok = ev.outcome == Outcome::Ok;
+    for (qsizetype i = 0; i < m_results.size(); ++i)
+        row << (ok && i < ev.results.size()
+                    ? (m_format == Format::Csv ? jsonNumber(ev.results[i].value) : numtext::floatToStr(ev.results[i].value))
+                    : QString());
+    if (m_format == Format::Csv) {
+        row << (ok ? QString() : csvField(failureText(ev)));
+        m_out << row.join(QLatin1Char(',')) << '\n';
+    } else {
+        // One line per point in the table: line breaks of a message become spaces.
+        row << (ok ? QString() : failureText(ev).replace(QLatin1String("\n\r"), QLatin1String(" "))
+                                               .replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        m_textRows << row;
+    }
+    ++m_rows;
+}
+
+void SweepWriter::finish()
+{
+    if (!m_started) {
+        // No point succeeded: columns without results.
+        writeHeader();
+        for (const Evaluation& p : std::as_const(m_pending))
+            writeRow(p);
+        m_pending.clear();
+    }
+    if (m_format == Format::Json)
+        m_out << "\n  ]\n}\n";
+    else if (m_format == Format::Text)
+        writeAligned(m_out, m_textRows);
+}
+
+} // namespace cli

@@ -1,0 +1,235 @@
+// End-to-end runs of the built ladarit-calc: results, each failure kind with
+// its exit status and message, sweeps, and JSON that reads back exactly.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include "rules/models.h"
+
+namespace {
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run calc(const QStringList& args, const QStringList& extraEnv = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : extraEnv)
+        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LADARIT_CALC), args);
+    if (!p.waitForFinished(60000))
+        qFatal("ladarit-calc did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!\n");
+const QString kFailed = QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!\n");
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void success();
+    void failures_data();
+    void failures();
+    void sweep();
+    void sweepFailedPoints();
+    void jsonReadsBack_data();
+    void jsonReadsBack();
+    void sameUnderCommaLocale();
+    void list();
+};
+
+void TestCli::success()
+{
+    const Run r = calc({"QFC", "ne=10", "pg=75.5"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY(r.out.contains("Модель: QFC «Ладарит»-QFC"));
+    QVERIFY(r.out.contains("Исходные данные:"));
+    QVERIFY(r.out.contains(QRegularExpression("\\n  ia +12\\.5 +А +Величина снимаемой токовой нагрузки")));
+    QVERIFY(r.out.contains(QRegularExpression("\\n  outOm +[0-9.]+ +Ом +Сопротивление растеканию тока")));
+    QVERIFY(r.out.contains("Шаблон отчета: Templates/QFC.tpl"));
+}
+
+void TestCli::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");  // the whole of stderr, or its start for usage errors
+    const QString current10 = "Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
+                              "должна быть не более 10!\r\n"
+                              "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"
+                              "должна быть не более 5!\n";
+    QTest::newRow("number check") << QStringList{"QFC", "pg="} << 2 << kEmpty;
+    QTest::newRow("load current") << QStringList{"QFC", "ia=10.1"} << 2 << current10;
+    QTest::newRow("fault") << QStringList{"QFC", "pg=0"} << 2 << kFailed;
+    QTest::newRow("resistance not above 0.01") << QStringList{"QFCD", "pg=0"} << 2 << kFailed;
+    QTest::newRow("activator wells too shallow") << QStringList{"QFD"} << 2 << kFailed;
+    QTest::newRow("value the page cannot hold") << QStringList{"QFC", "hc=5"} << 1
+        << "ladarit-calc: Недопустимое значение hc=5: допустимые значения: 2.0, 2.5, 3.0, 3.5, 4.0\n";
+    QTest::newRow("below the minimum depth") << QStringList{"QFD", "ne=2", "hc=12"} << 1
+        << "ladarit-calc: Недопустимое значение hc=12: допустимы значения от 13 до 200\n";
+    QTest::newRow("unused input") << QStringList{"QNC", "d=0.15"} << 1
+        << "ladarit-calc: Параметр d не используется при выбранных настройках модели\n";
+    QTest::newRow("unknown model") << QStringList{"QXX"} << 1 << "ladarit-calc: неизвестная модель QXX\n\nИспользование:";
+    QTest::newRow("no model") << QStringList{} << 1 << "ladarit-calc: не задана модель";
+    QTest::newRow("unknown input") << QStringList{"QFC", "depth=2"} << 1 << "ladarit-calc: неизвестный параметр depth";
+    QTest::newRow("bad option value") << QStringList{"QFC", "type=33"} << 1
+        << "ladarit-calc: настройка type принимает значения 23|43";
+    QTest::newRow("option of another model") << QStringList{"QFCD", "bedding=kma"} << 1
+        << "ladarit-calc: у модели QFCD нет настройки bedding";
+    QTest::newRow("bad format") << QStringList{"QFC", "--format", "xml"} << 1 << "ladarit-calc: --format принимает";
+    QTest::newRow("bad sweep") << QStringList{"QFC", "--sweep", "pg=1:2"} << 1 << "ladarit-calc: --sweep ожидает";
+    QTest::newRow("sweep downwards") << QStringList{"QFC", "--sweep=pg=5:1:1"} << 1 << "ladarit-calc: --sweep pg: нужны";
+    QTest::newRow("swept and given") << QStringList{"QFC", "pg=5", "--sweep=pg=1:5:1"} << 1
+        << "ladarit-calc: параметр pg задан и значением, и диапазоном --sweep";
+    QTest::newRow("given twice") << QStringList{"QFC", "pg=5", "pg=6"} << 1 << "ladarit-calc: параметр pg задан дважды";
+}
+
+void TestCli::failures()
+{
+    QFETCH(QStringList, args); QFETCH(int, status); QFETCH(QString, message);
+    const Run r = calc(args);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out, QString());
+    if (status == 2 || message.endsWith('\n'))
+        QCOMPARE(r.err, message);
+    else
+        QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+}
+
+void TestCli::sweep()
+{
+    // Two sweeps: the first varies slowest; the default current follows n.
+    const Run r = calc({"QFC", "--sweep", "ne=2:6:2", "--sweep=pg=50:100:50", "--format", "csv"});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QStringLiteral("pg,hc,ne,ia,la,outOm,outYear,OutLen,message"));
+    QStringList keys;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList f = line.split(',');
+        QCOMPARE(f.size(), 9);
+        QCOMPARE(f.last(), QString());
+        keys << f[2] + '/' + f[0] + '/' + f[3];
+    }
+    QCOMPARE(keys, (QStringList{"2/50/2.5", "2/100/2.5", "4/50/5", "4/100/5", "6/50/7.5", "6/100/7.5"}));
+    // Sweep values are the decimals they stand for: 0.1 steps give 0.3, not
+    // 0.30000000000000004.
+    const Run s = calc({"QLCS", "--sweep", "ia=0.1:0.3:0.1", "--format", "csv"});
+    QCOMPARE(s.status, 0);
+    QCOMPARE(s.out.count("\n0.3,") + s.out.count(",0.3,"), 1);
+}
+
+void TestCli::sweepFailedPoints()
+{
+    const Run r = calc({"QFC", "--sweep", "ia=9.9:10.2:0.1", "--format", "csv"});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    // Header, 9.9 and 10 computed; 10.1 and 10.2 carry the message (quoted,
+    // its line breaks kept, so the row spans several lines).
+    QVERIFY(lines[1].startsWith("50,2.0,2,9.9,2.0,") && lines[1].endsWith(','));
+    QVERIFY(lines[2].startsWith("50,2.0,2,10,2.0,") && lines[2].endsWith(','));
+    QVERIFY(lines[3].startsWith("50,2.0,2,10.1,2.0,,,,\"Допустимая величина"));
+    QCOMPARE(r.out.count("должна быть не более 10!"), 2);
+    // A refused point says why; a JSON sweep carries the status of each point.
+    const Run j = calc({"QFD", "--sweep", "hc=6:8:1", "--format", "json"});
+    QCOMPARE(j.status, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(j.out.toUtf8()).object();
+    const QJsonArray points = doc["points"].toArray();
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points[0].toObject()["status"].toInt(), 1);
+    QCOMPARE(points[0].toObject()["error"].toString(),
+             QStringLiteral("Недопустимое значение hc=6: допустимы значения от 7 до 200"));
+    QCOMPARE(points[1].toObject()["status"].toInt(), 2);
+    QCOMPARE(points[1].toObject()["inputs"].toObject()["hc"].toString(), QStringLiteral("7"));
+}
+
+void TestCli::jsonReadsBack_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("QND") << QStringList{"QND", "nc=3", "pg=37.25"};
+    QTest::newRow("QFS trench") << QStringList{"QFS", "placement=horizontal", "ne=24"};
+    QTest::newRow("QE") << QStringList{"QE", "ne=2", "le=33"};
+    QTest::newRow("QFD") << QStringList{"QFD", "hc=150", "ne=4", "nc=5", "dc=0.325"};
+}
+
+void TestCli::jsonReadsBack()
+{
+    QFETCH(QStringList, args);
+    const Run r = calc(args + QStringList{"--format", "json"});
+    QCOMPARE(r.status, 0);
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(doc["model"].toString(), args[0]);
+
+    // The same evaluation in this process: every double reads back exactly.
+    const rules::models::Model& model = *rules::models::findModel(args[0]);
+    rules::models::Request req;
+    for (const QString& a : args.mid(1)) {
+        const QString name = a.section('=', 0, 0), value = a.section('=', 1);
+        bool option = false;
+        for (const auto& o : model.options)
+            if (o.name == name) {
+                req.options.insert(name, int(o.values.indexOf(value)));
+                option = true;
+            }
+        if (!option)
+            req.inputs << qMakePair(name, value);
+    }
+    const rules::models::Evaluation ev = model.evaluate(req);
+    const QJsonObject results = doc["results"].toObject();
+    QCOMPARE(results.size(), ev.results.size());
+    for (const auto& res : ev.results) {
+        QVERIFY2(results.contains(res.name), qPrintable(res.name));
+        const double back = results[res.name].toDouble();
+        QVERIFY2(back == res.value, qPrintable(QString("%1: %2 vs %3").arg(res.name).arg(back, 0, 'g', 17)
+                                                   .arg(res.value, 0, 'g', 17)));
+    }
+    const QJsonArray report = doc["report"].toArray();
+    QCOMPARE(report.size(), ev.report.Names.size());
+    for (qsizetype i = 0; i < report.size(); ++i) {
+        QCOMPARE(report[i].toObject()["name"].toString(), ev.report.Names[i]);
+        QCOMPARE(report[i].toObject()["value"].toString(), ev.report.Values[i]);
+    }
+    QCOMPARE(doc["template"].toString(), ev.templateName);
+}
+
+void TestCli::sameUnderCommaLocale()
+{
+    const QStringList args{"QLD", "well=open", "nc=2", "--format", "json"};
+    const Run c = calc(args, {"LC_ALL=C"});
+    const Run ru = calc(args, {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"});
+    QCOMPARE(c.status, 0);
+    QCOMPARE(ru.status, 0);
+    QCOMPARE(ru.out, c.out);
+    QVERIFY(c.out.contains("\"la\": \"200.00\""));
+}
+
+void TestCli::list()
+{
+    const Run r = calc({"list"});
+    QCOMPARE(r.status, 0);
+    for (const auto& m : rules::models::registry())
+        QVERIFY2(r.out.contains('\n' + m.code + "  " + m.title + '\n'), qPrintable(m.code));
+    QVERIFY(r.out.contains("  hc [м] по умолчанию 7; целое от 7 до 200"));
+    const Run open = calc({"list", "QND", "well=open"});
+    QCOMPARE(open.status, 0);
+    QVERIFY(open.out.contains("  dc [мм] по умолчанию 245; из списка: 245\n"));
+    QVERIFY(open.out.contains("  s [мм] по умолчанию 10; только 10\n"));
+    QCOMPARE(calc({"list", "QND", "hc=3"}).status, 1);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
