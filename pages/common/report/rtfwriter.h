@@ -1,0 +1,21 @@
+#pragma once
+// Writes a report document as RTF for word processors: paragraphs with their
+// alignment and spacing, character formats, any Unicode text, line breaks,
+// tables with borders, cell widths and backgrounds, tables nested in cells,
+// and PNG pictures. The page is A4 with 20 mm margins.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace report {
+
+// The whole document as an RTF file's bytes.
+QByteArray toRtf(const QTextDocument& doc);
+
+// Saves the document as RTF; the target is replaced only by a complete file.
+// Returns false on any failure.
+bool writeRtf(const QTextDocument& doc, const QString& fileName);
+
+} // namespace report
