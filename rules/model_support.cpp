@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "text/numtext.h"
 
@@ -64,7 +66,10 @@ QString placesText(int places)
 
 } // namespace
 
-Resolver::Resolver(const Request& request, Evaluation& evaluation) : m_request(request), m_ev(evaluation) {}
+Resolver::Resolver(const Request& request, Evaluation& evaluation) : m_request(request), m_ev(evaluation)
+{
+    m_ev.inputs.reserve(12);
+}
 
 int Resolver::option(const QString& name) const { return m_request.options.value(name, 0); }
 
@@ -123,8 +128,8 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
         text = *given;
     else if (given) {
         double wanted = 0;
-        qsizetype found = -1;
-        if (numtext::tryParse(*given, wanted)) {
+        qsizetype found = items.indexOf(*given);  // the item's own text
+        if (found < 0 && numtext::tryParse(*given, wanted)) {
             for (qsizetype i = 0; i < items.size() && found < 0; ++i) {
                 double v = 0;
                 if (itemNumber(items.at(i), v) && v == wanted)
@@ -232,15 +237,25 @@ void Resolver::finish()
 
 void screenOrder(Evaluation& ev, std::initializer_list<const char*> names)
 {
+    // Rank of each field by its name's place in `names` (unknown names last),
+    // then the fields moved into that order (stable).
+    std::vector<std::pair<int, qsizetype>> order;
+    order.reserve(size_t(ev.inputs.size()));
+    for (qsizetype i = 0; i < ev.inputs.size(); ++i) {
+        int rank = 0;
+        for (const char* name : names) {
+            if (ev.inputs[i].name == QLatin1String(name))
+                break;
+            ++rank;
+        }
+        order.emplace_back(rank, i);
+    }
+    std::stable_sort(order.begin(), order.end());
     QList<Field> ordered;
-    for (const char* name : names)
-        for (const Field& f : ev.inputs)
-            if (f.name == QLatin1String(name))
-                ordered << f;
-    for (const Field& f : ev.inputs)
-        if (!std::any_of(ordered.cbegin(), ordered.cend(), [&](const Field& o) { return o.name == f.name; }))
-            ordered << f;
-    ev.inputs = ordered;
+    ordered.reserve(ev.inputs.size());
+    for (const auto& o : order)
+        ordered << std::move(ev.inputs[o.second]);
+    ev.inputs = std::move(ordered);
 }
 
 bool numberCheck(Evaluation& ev, const QStringList& texts)

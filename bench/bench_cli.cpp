@@ -1,0 +1,73 @@
+// The command-line calculator: one model evaluation as a sweep point (results
+// only) and with its report values, and a sweep of 100,000 points written as
+// CSV to a file.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+#include "cli.h"
+#include "rules/models.h"
+
+namespace {
+
+void evaluate(benchmark::State& state, const char* code, bool full)
+{
+    const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
+    rules::models::Request req;
+    req.full = full;
+    if (QLatin1String(code) == QLatin1String("QFD"))
+        req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
+    for (auto _ : state) {
+        rules::models::Evaluation ev = model.evaluate(req);
+        benchmark::DoNotOptimize(ev);
+    }
+}
+
+void BM_EvaluatePoint(benchmark::State& state, const char* code) { evaluate(state, code, false); }
+void BM_EvaluateWithReport(benchmark::State& state, const char* code) { evaluate(state, code, true); }
+
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QFC, "QFC");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QFS, "QFS");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QFD, "QFD");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QND, "QND");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QE, "QE");
+BENCHMARK_CAPTURE(BM_EvaluateWithReport, QFC, "QFC");
+BENCHMARK_CAPTURE(BM_EvaluateWithReport, QND, "QND");
+
+// ladarit-calc MODEL --sweep NAME=FROM:TO:STEP --format csv > file
+void BM_SweepCsv100k(benchmark::State& state, const char* code, const char* sweep)
+{
+    QTemporaryFile file;
+    if (!file.open()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    const QStringList args{QString::fromLatin1(code), QStringLiteral("--sweep"), QString::fromLatin1(sweep),
+                           QStringLiteral("--format"), QStringLiteral("csv")};
+    qint64 rows = 0;
+    for (auto _ : state) {
+        file.resize(0);
+        file.seek(0);
+        QTextStream out(&file);
+        QString errors;
+        QTextStream err(&errors);
+        if (cli::run(args, out, err) != cli::Success) {
+            state.SkipWithError("sweep failed");
+            return;
+        }
+        out.flush();
+        rows = file.size();
+    }
+    state.counters["bytes"] = double(rows);
+}
+
+// 99,901 points each: the resistivity from 1 to 1000 Ω·m in steps of 0.01.
+BENCHMARK_CAPTURE(BM_SweepCsv100k, QFC_pg, "QFC", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_SweepCsv100k, QND_pg, "QND", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_SweepCsv100k, QFS_pg, "QFS", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
