@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "TAboutBox.h"
+#include "common/zoom.h"
 #include "TCatalogTable.h"
 #include "surface/TFrameQFC.h"
 
@@ -118,11 +119,8 @@ void TForm1::buildBottomPanel()
     sComboBoxScale = new QComboBox(sPanel1);
     sComboBoxScale->setObjectName(QStringLiteral("sComboBoxScale"));
     sComboBoxScale->setFixedWidth(136);
-    sComboBoxScale->addItems({QStringLiteral("500%"), QStringLiteral("200%"), QStringLiteral("150%"),
-                              QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%"),
-                              QStringLiteral("25%"), QStringLiteral("10%"),
-                              QStringLiteral("По ширине страницы"), QStringLiteral("Страница целиком")});
-    sComboBoxScale->setCurrentIndex(8);
+    sComboBoxScale->addItems(zoomChoices());
+    sComboBoxScale->setCurrentIndex(kZoomPageWidth);
     l->addWidget(sComboBoxScale);
     sLabelScale->setEnabled(false);
     sComboBoxScale->setEnabled(false);

@@ -20,6 +20,7 @@ class TAboutBox;
 class TCatalogTable;
 class TCalcPage;
 class TFormHtmlResult;
+class TFormPrints;
 class TFrameQFC;
 
 // A tab sheet of the page control; Tag is the catalogue row of its model.
@@ -77,6 +78,20 @@ public:
     // Gives every page its editor on the hidden report form.
     void attachReportForm(TFormHtmlResult* form);
     TFormHtmlResult* FormHtmlResult = nullptr;
+    // The print dialog, created once after the About box.
+    void setPrintDialog(TFormPrints* dialog);
+    TFormPrints* FormPrints = nullptr;
+    // The print command: the active tab's report, or on the reference tab
+    // the product sheet of the model last chosen in the catalogue.
+    void MenuPrintsClick();
+
+    // Saving: the "Файл" menu enables "Сохранить как..." while the active
+    // calculation tab shows a report; SaveAS asks for the file.
+    void MenuFileClick();
+    void SaveAS();
+    // Writes the report of `tab` in the format of filter 1 (RTF), 2 (HTML) or
+    // 3 (PDF); any other filter fails. On failure the user gets a message.
+    bool saveReport(int tab, const QString& fileName, int filterIndex);
 
     // The calculation page at a page index, or nullptr while not built.
     TCalcPage* calcPage(int pageIndex) const;

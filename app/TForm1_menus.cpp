@@ -18,6 +18,8 @@ void TForm1::buildMenus()
     MenuFile = menuBar()->addMenu(QStringLiteral("Файл"));
     MenuFile->setObjectName(QStringLiteral("MenuFile"));
     MenuSaveAs = item(MenuFile, QStringLiteral("MenuSaveAs"), QStringLiteral("Сохранить как..."));
+    connect(MenuFile, &QMenu::aboutToShow, this, &TForm1::MenuFileClick);
+    connect(MenuSaveAs, &QAction::triggered, this, &TForm1::SaveAS);
     MenuFile->addSeparator();
     MenuExit = item(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MenuExit, &QAction::triggered, this, &QWidget::close);

@@ -1,11 +1,14 @@
 // The main window's link to the hidden report form.
 #include "TForm1.h"
 #include "common/TFormHtmlResult.h"
+#include "common/TFormPrints.h"
 #include "common/calcpage.h"
 
 void TForm1::attachReportForm(TFormHtmlResult* form)
 {
     FormHtmlResult = form;
+    if (FormPrints)
+        FormPrints->setReportForm(form);
     for (int i = 0; i < kCalcPages; ++i) {
         TCalcPage* page = calcPage(i);
         if (!page)
@@ -14,5 +17,7 @@ void TForm1::attachReportForm(TFormHtmlResult* form)
         // A new report takes the zoom choice shown in the selector.
         connect(page, &TCalcPage::reportBuilt, this,
                 [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
+        // "Печать" under a page's report runs the print command.
+        connect(page, &TCalcPage::printRequested, this, &TForm1::MenuPrintsClick);
     }
 }

@@ -4,6 +4,7 @@
 #include "TAboutBox.h"
 #include "TForm1.h"
 #include "common/TFormHtmlResult.h"
+#include "common/TFormPrints.h"
 #include "startup.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     TForm1 form;
     TAboutBox about(&form);
     form.setAboutBox(&about);
+    TFormPrints prints(&form);
+    form.setPrintDialog(&prints);
     TFormHtmlResult reports;
     form.attachReportForm(&reports);
     form.show();

@@ -33,6 +33,8 @@ void GuiTestFixture::closeModal()
     if (!modal)
         return;
     modalDialogs << modal->windowTitle();
+    if (onModal)
+        onModal(modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else

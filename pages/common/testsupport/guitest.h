@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
@@ -21,6 +23,10 @@ public:
     QList<QWidget*> owners;
     // Titles of modal dialogs that opened and were closed by the watchdog.
     QStringList modalDialogs;
+
+    // Called with a modal dialog before the watchdog closes it, so a test can
+    // look at the dialog while it is open.
+    std::function<void(QWidget*)> onModal;
 
     void clear();
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "common/TFormHtmlResult.h"
 #include "common/radiogroup.h"
 #include "common/testsupport/guitest.h"
 #include "surface/TFrameQFC.h"
@@ -61,13 +62,17 @@ private slots:
 
 private:
     std::unique_ptr<GuiTestFixture> fixture;
+    std::unique_ptr<TFormHtmlResult> reports;
     std::unique_ptr<TFrameQFC> page;
 };
 
 void TestQfcPage::init()
 {
     fixture = std::make_unique<GuiTestFixture>();
+    reports = std::make_unique<TFormHtmlResult>();
     page = std::make_unique<TFrameQFC>();
+    page->setDataPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"));
+    page->setEditor(reports->RichViewEditQFC);
     // As the main window does at start-up.
     page->fillStartupLists();
     page->setReportShown(false);
@@ -80,6 +85,7 @@ void TestQfcPage::cleanup()
 {
     QVERIFY2(fixture->modalDialogs.isEmpty(), qPrintable(fixture->modalDialogs.join(';')));
     page.reset();
+    reports.reset();
     fixture.reset();
 }
 

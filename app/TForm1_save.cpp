@@ -1,0 +1,80 @@
+// Saving the report of the active calculation tab as RTF, HTML or PDF.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "TForm1.h"
+#include "common/TFormHtmlResult.h"
+#include "common/calcpage.h"
+#include "report/htmlwriter.h"
+#include "report/pdfwriter.h"
+#include "report/rtfwriter.h"
+
+namespace {
+// Filters of the save dialog, in the order of their indices (1-based).
+const QStringList& saveFilters()
+{
+    static const QStringList filters = {QStringLiteral("Текст в формате RTF (*.rtf)"),
+                                        QStringLiteral("HTML формат (*.htm *.html)"),
+                                        QStringLiteral("Документ PDF (*.pdf)")};
+    return filters;
+}
+const char* const kSuffixes[] = {"rtf", "htm", "pdf"};
+} // namespace
+
+void TForm1::MenuFileClick()
+{
+    TCalcPage* page = calcPage(PageControl1->currentIndex());
+    MenuSaveAs->setEnabled(page && page->reportShown());
+}
+
+void TForm1::SaveAS()
+{
+    const int active = PageControl1->currentIndex();
+    if (active < 0 || active >= kCalcPages || !FormHtmlResult)
+        return;
+    QFileDialog dialog(this, MenuSaveAs->text());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(saveFilters());
+    dialog.setDefaultSuffix(QLatin1String(kSuffixes[0]));
+    // A name typed without an extension gets the one of the chosen filter.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const int index = saveFilters().indexOf(filter);
+        if (index >= 0)
+            dialog.setDefaultSuffix(QLatin1String(kSuffixes[index]));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveReport(active, dialog.selectedFiles().constFirst(), saveFilters().indexOf(dialog.selectedNameFilter()) + 1);
+}
+
+bool TForm1::saveReport(int tab, const QString& fileName, int filterIndex)
+{
+    QTextEdit* editor = FormHtmlResult ? FormHtmlResult->editorForTab(tab) : nullptr;
+    if (!editor || tab >= kCalcPages)
+        return false;
+    const QTextDocument& doc = *editor->document();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool saved = false;
+    switch (filterIndex) {
+    case 1: saved = report::writeRtf(doc, fileName); break;
+    case 2:
+        saved = report::writeHtml(doc, fileName, windowTitle(), QStringLiteral("img"),
+                                  HTMLSaveOptions & rvsoImageSizes ? report::HtmlImageSizes : 0);
+        break;
+    case 3:
+        if (TCalcPage* page = calcPage(tab))
+            saved = report::writePdf(doc, fileName, page->printLayout()->pageLayout());
+        break;
+    default: break;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!saved)
+        QMessageBox::critical(this, windowTitle(), QStringLiteral("Не удается завершить сохранение"));
+    return saved;
+}
