@@ -1,0 +1,208 @@
+// The main window's print command and "Сохранить как...".
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+#include "TForm1.h"
+#include "common/TFormHtmlResult.h"
+#include "common/TFormPrints.h"
+#include "common/testsupport/guitest.h"
+#include "surface/TFrameQFC.h"
+
+class TestPrintSave : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void printsTheActiveCalculationTab();
+    void printsTheModelSheetOnTheReferenceTab();
+    void saveItemFollowsTheReport();
+    void formatFollowsTheFilter_data();
+    void formatFollowsTheFilter();
+    void failedSaveKeepsTheOldFile();
+    void saveDialog();
+
+private:
+    void clickTab(int index);
+    void computeQfc();
+    std::unique_ptr<GuiTestFixture> fixture;
+    std::unique_ptr<TForm1> form;
+    TFormPrints* prints = nullptr;  // owned by the main window
+    std::unique_ptr<TFormHtmlResult> reports;
+};
+
+void TestPrintSave::init()
+{
+    fixture = std::make_unique<GuiTestFixture>();
+    form = std::make_unique<TForm1>();
+    prints = new TFormPrints(form.get());
+    form->setPrintDialog(prints);
+    reports = std::make_unique<TFormHtmlResult>();
+    form->attachReportForm(reports.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestPrintSave::cleanup()
+{
+    QVERIFY2(fixture->messages.isEmpty(), qPrintable(fixture->messages.join('|')));
+    QVERIFY2(fixture->modalDialogs.isEmpty(), qPrintable(fixture->modalDialogs.join('|')));
+    form.reset();
+    reports.reset();
+    fixture.reset();
+}
+
+void TestPrintSave::clickTab(int index)
+{
+    QTabBar* bar = form->PageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(form->PageControl1->currentIndex(), index);
+}
+
+void TestPrintSave::computeQfc()
+{
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    QCOMPARE(form->PageControl1->currentIndex(), 1);
+    form->FrameQFC1->ButtonQFC->click();
+    QVERIFY(form->FrameQFC1->reportShown());
+}
+
+void TestPrintSave::printsTheActiveCalculationTab()
+{
+    computeQfc();
+    bool seen = false;
+    fixture->onModal = [&](QWidget* modal) {
+        seen = modal == prints;
+        QCOMPARE(prints->PrintSource, reports->RichViewEditQFC);
+        QVERIFY(prints->ButtonPrint->isEnabled());
+        QVERIFY(prints->windowState() & Qt::WindowMaximized);
+    };
+    form->FrameQFC1->ButtonPrint->click();  // "Печать" under the report
+    QVERIFY(seen);
+    QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
+    fixture->clear();
+}
+
+void TestPrintSave::printsTheModelSheetOnTheReferenceTab()
+{
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    clickTab(14);
+    form->LoadDescriptionHTML(0);  // a group row: no sheet, nothing opens
+    form->MenuPrintsClick();
+    QVERIFY(fixture->modalDialogs.isEmpty());
+
+    form->LoadDescriptionHTML(3);
+    QCOMPARE(form->PageControl1->currentIndex(), 14);
+    QVERIFY(form->PreviewChanged);
+    fixture->onModal = [&](QWidget*) {
+        QCOMPARE(prints->PrintSource, reports->RichViewEditInfo);
+        QVERIFY(reports->RichViewEditInfo->document()->toPlainText().contains(QStringLiteral("«Ладарит»-QFC")));
+        QCOMPARE(prints->RVPrintPreview1->currentPage(), 1);
+    };
+    form->MenuPrintsClick();
+    QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
+    QVERIFY(!form->PreviewChanged);
+    fixture->clear();
+}
+
+void TestPrintSave::saveItemFollowsTheReport()
+{
+    auto opened = [this] {
+        emit form->MenuFile->aboutToShow();
+        return form->MenuSaveAs->isEnabled();
+    };
+    form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
+    QVERIFY(!opened());  // nothing computed yet
+    form->FrameQFC1->ButtonQFC->click();
+    QVERIFY(opened());
+    clickTab(14);
+    form->LoadDescriptionHTML(3);  // the catalogue enables it, the menu decides
+    QVERIFY(!opened());
+    clickTab(1);
+    form->FrameQFC1->sEdit2->clear();
+    form->FrameQFC1->ButtonQFC->click();  // failed: the report is hidden
+    fixture->clear();
+    QVERIFY(!opened());
+}
+
+void TestPrintSave::formatFollowsTheFilter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("RTF") << "report.rtf" << 1 << QByteArray("{\\rtf1");
+    QTest::newRow("RTF chosen with an .htm name") << "report.htm" << 1 << QByteArray("{\\rtf1");
+    QTest::newRow("HTML") << "report.html" << 2 << QByteArray("<!DOCTYPE");
+    QTest::newRow("PDF") << "report.pdf" << 3 << QByteArray("%PDF");
+}
+
+void TestPrintSave::formatFollowsTheFilter()
+{
+    QFETCH(QString, name); QFETCH(int, filter); QFETCH(QByteArray, start);
+    computeQfc();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    QVERIFY(form->saveReport(1, file, filter));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY2(bytes.startsWith(start), bytes.left(40).constData());
+    if (filter == 2) {
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("<title>") + form->windowTitle().toHtmlEscaped()));
+        QVERIFY(!QDir(dir.path()).entryList({QStringLiteral("img*.png")}).isEmpty());
+    }
+}
+
+void TestPrintSave::failedSaveKeepsTheOldFile()
+{
+    computeQfc();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("old.rtf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier report");
+    old.close();
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(!form->saveReport(1, file, 1));
+    QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("earlier report"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.rtf")});
+    // An unknown filter is a failure too.
+    fixture->clear();
+    QVERIFY(!form->saveReport(1, dir.filePath(QStringLiteral("x.rtf")), 4));
+    QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
+    fixture->clear();
+}
+
+void TestPrintSave::saveDialog()
+{
+    computeQfc();
+    fixture->onModal = [](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList{"Текст в формате RTF (*.rtf)", "HTML формат (*.htm *.html)", "Документ PDF (*.pdf)"}));
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("rtf"));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    };
+    form->SaveAS();  // the watchdog cancels the dialog: nothing is written, no message
+    QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Сохранить как...")});
+    fixture->clear();
+    clickTab(14);
+    form->SaveAS();  // the reference tab: nothing at all
+    QVERIFY(fixture->modalDialogs.isEmpty());
+}
+
+QTEST_MAIN(TestPrintSave)
+#include "tst_printsave.moc"
