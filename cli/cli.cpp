@@ -11,6 +11,9 @@ using namespace rules::models;
 
 namespace cli {
 
+bool isReportFile(const QString& fileName);
+int writeReport(const Model& model, const Evaluation& ev, const QString& file, QTextStream& err);
+
 namespace {
 
 struct Sweep {
@@ -192,6 +195,10 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
             if (!takeValue(QStringLiteral("--report")))
                 return why.isEmpty() ? (why = QStringLiteral("неизвестный ключ %1").arg(arg), false) : false;
             inv.reportFile = value;
+            if (!isReportFile(value)) {
+                why = QStringLiteral("--report: файл отчета должен иметь расширение .rtf, .html или .pdf");
+                return false;
+            }
         } else if (arg.startsWith(QLatin1String("--"))) {
             why = QStringLiteral("неизвестный ключ %1").arg(arg);
             return false;
@@ -298,8 +305,6 @@ void runSweep(const Invocation& inv, QTextStream& out)
 }
 
 } // namespace
-
-int writeReport(const Model& model, const Evaluation& ev, const QString& file, QTextStream& err);
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
 {

@@ -1,16 +1,82 @@
-// Writing the report of an evaluation to a file.
+// Writing the report of an evaluation: the model's template from the data
+// folder beside the executable, its placeholders replaced, saved as RTF,
+// HTML or PDF by the file's extension.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include "cli.h"
+#include "report/htmlwriter.h"
+#include "report/pdfwriter.h"
+#include "report/reportdocument.h"
+#include "report/rtfwriter.h"
+#include "rules/messages.h"
 #include "rules/models.h"
 
 namespace cli {
 
-int writeReport(const rules::models::Model&, const rules::models::Evaluation&, const QString&, QTextStream& err)
+namespace {
+
+// The title of a saved HTML page: the program window's caption.
+QString pageTitle()
 {
-    err << "ladarit-calc: --report недоступен в этой сборке (нет модуля отчетов)\n";
-    err.flush();
-    return UsageError;
+    return QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)");
+}
+
+} // namespace
+
+bool isReportFile(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == QLatin1String("rtf") || suffix == QLatin1String("html") || suffix == QLatin1String("htm")
+           || suffix == QLatin1String("pdf");
+}
+
+int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev, const QString& fileName,
+                QTextStream& err)
+{
+    // Laying a document out needs the GUI application (main creates it on
+    // the offscreen platform when a report is asked for).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        err << "ladarit-calc: --report недоступен без графической подсистемы Qt\n";
+        err.flush();
+        return UsageError;
+    }
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/Templates/") + ev.templateName;
+    if (!QFileInfo::exists(path)) {
+        rules::PageError missing{rules::ErrorCode::MissingFile};
+        missing.path = path;
+        err << rules::messageText(missing) << '\n';
+        err.flush();
+        return CheckFailed;
+    }
+    QTextDocument doc;
+    report::loadTemplate(doc, path);
+    report::ReplaceTextRTF(doc, ev.report.Names, ev.report.Values);
+
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    bool saved = false;
+    if (suffix == QLatin1String("rtf")) {
+        saved = report::writeRtf(doc, fileName);
+    } else if (suffix == QLatin1String("pdf")) {
+        // A4, 20 mm margins on every side: the pages' print layout.
+        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                 QPageLayout::Millimeter);
+        saved = report::writePdf(doc, fileName, layout);
+    } else {
+        saved = report::writeHtml(doc, fileName, pageTitle(), QStringLiteral("img"), report::HtmlImageSizes);
+    }
+    if (!saved) {
+        err << "ladarit-calc: Не удается завершить сохранение: " << fileName << '\n';
+        err.flush();
+        return UsageError;
+    }
+    return Success;
 }
 
 } // namespace cli

@@ -16,14 +16,14 @@ struct Run {
     QString err;
 };
 
-Run calc(const QStringList& args, const QStringList& extraEnv = {})
+Run calc(const QStringList& args, const QStringList& extraEnv = {}, const QString& program = LADARIT_CALC)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& kv : extraEnv)
         env.insert(kv.section('=', 0, 0), kv.section('=', 1));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(LADARIT_CALC), args);
+    p.start(program, args);
     if (!p.waitForFinished(60000))
         qFatal("ladarit-calc did not finish");
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -47,6 +47,9 @@ private slots:
     void jsonReadsBack();
     void sameUnderCommaLocale();
     void list();
+    void report_data();
+    void report();
+    void reportWithoutTemplate();
 };
 
 void TestCli::success()
@@ -229,6 +232,53 @@ void TestCli::list()
     QVERIFY(open.out.contains("  dc [мм] по умолчанию 245; из списка: 245\n"));
     QVERIFY(open.out.contains("  s [мм] по умолчанию 10; только 10\n"));
     QCOMPARE(calc({"list", "QND", "hc=3"}).status, 1);
+}
+
+void TestCli::report_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("RTF") << "report.rtf" << QByteArray("{\\rtf1");
+    QTest::newRow("HTML") << "report.html" << QByteArray("<!DOCTYPE");
+    QTest::newRow("PDF") << "report.pdf" << QByteArray("%PDF");
+}
+
+void TestCli::report()
+{
+    QFETCH(QString, file); QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    const Run r = calc({"QFC", "ne=10", "type=43", "--format", "csv", "--report", path});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY(r.out.startsWith("pg,hc,ne,ia,la,"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY2(bytes.startsWith(start), bytes.left(40).constData());
+    if (!file.endsWith(".pdf")) {
+        // Every placeholder replaced; the values are in (type, current).
+        QVERIFY(!bytes.contains("varName"));
+        QVERIFY(bytes.contains("12.5"));
+        QVERIFY(bytes.contains("QFC(43)"));
+    }
+}
+
+void TestCli::reportWithoutTemplate()
+{
+    // A copy of the program without its data folder: the page's message for
+    // a missing template, after the results.
+    QTemporaryDir dir;
+    const QString program = dir.filePath("ladarit-calc");
+    QVERIFY(QFile::copy(LADARIT_CALC, program));
+    const Run r = calc({"QFC", "--report", dir.filePath("r.rtf")}, {}, program);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.contains("outOm"));
+    QCOMPARE(r.err, "Не удалось найти файл:\r\n" + QDir(dir.path()).canonicalPath() + "/Datas/Templates/QFC.tpl\n");
+    QVERIFY(!QFile::exists(dir.filePath("r.rtf")));
+    // Usage errors: a file type without a writer, and a report of a sweep.
+    QCOMPARE(calc({"QFC", "--report", dir.filePath("r.doc")}).status, 1);
+    QCOMPARE(calc({"QFC", "--sweep", "pg=1:2:1", "--report", dir.filePath("r.rtf")}).status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
