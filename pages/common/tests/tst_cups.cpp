@@ -1,0 +1,92 @@
+// The print dialog with a real printer: the cups-pdf virtual printer of a
+// local CUPS scheduler lists in the dialog, and printing the QFC report gives
+// a PDF with as many pages as the dialog's preview shows.
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "common/TFormHtmlResult.h"
+#include "common/TFormPrints.h"
+#include "common/testsupport/guitest.h"
+#include "report/reportdocument.h"
+
+class TestCups : public QObject {
+    Q_OBJECT
+private slots:
+    void printsToTheVirtualPrinter();
+};
+
+static QStringList pdfsIn(const QStringList& folders)
+{
+    QStringList files;
+    for (const QString& folder : folders)
+        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            files << f.absoluteFilePath();
+    return files;
+}
+
+static int pdfPages(const QString& file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(20000))
+        return -1;
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+void TestCups::printsToTheVirtualPrinter()
+{
+    const QString printer = qEnvironmentVariable("LADARIT_CUPS_PRINTER");
+    QVERIFY2(!printer.isEmpty(), "run through tests/cups/with_cups_pdf.sh");
+    GuiTestFixture fixture;
+    TFormHtmlResult reports;
+    QTextDocument* doc = reports.RichViewEditQFC->document();
+    // A report longer than a page, so the page count means something.
+    QVERIFY(report::loadTemplate(*doc, QStringLiteral(LADARIT_DATA_DIR "/Templates/QFC.tpl")));
+    const QString html = doc->toHtml();
+    doc->setHtml(html + html);
+    report::ReplaceTextRTF(*doc, {QStringLiteral("varNames4")}, {QStringLiteral("17.03")});
+
+    TFormPrints dialog;
+    dialog.setReportForm(&reports);
+    QVERIFY2(dialog.cbListPrinters->findText(printer) >= 0, qPrintable(dialog.cbListPrinters->currentText()));
+    dialog.cbListPrinters->setCurrentIndex(dialog.cbListPrinters->findText(printer));
+    dialog.cbListPrintersClick();
+    QCOMPARE(dialog.printLayout()->printerName(), printer);
+    QCOMPARE(dialog.printLayout()->outputFormat(), QPrinter::NativeFormat);
+    dialog.SetSource(1, true);
+    dialog.show();
+    const int pages = dialog.RVPrintPreview1->pageCount();
+    QVERIFY(pages >= 2);
+
+    const QStringList folders = {QDir::homePath() + QStringLiteral("/PDF"),
+                                 QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+    const QStringList before = pdfsIn(folders);
+    dialog.ButtonPrint->click();
+    QString printed;
+    QElapsedTimer waited;
+    waited.start();
+    while (printed.isEmpty() && waited.elapsed() < 30000) {
+        QTest::qWait(200);
+        for (const QString& f : pdfsIn(folders))
+            if (!before.contains(f))
+                printed = f;
+    }
+    QVERIFY2(!printed.isEmpty(), "no PDF from the virtual printer");
+    QTest::qWait(300);  // let cups-pdf finish writing
+    QCOMPARE(pdfPages(printed), pages);
+    QFile::remove(printed);
+    QVERIFY(fixture.modalDialogs.isEmpty());
+}
+
+QTEST_MAIN(TestCups)
+#include "tst_cups.moc"
