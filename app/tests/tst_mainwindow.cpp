@@ -241,9 +241,13 @@ void TestMainWindow::zoomFollowsTheSelectedTab()
     QCOMPARE(form->FrameQFC1->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::CustomZoom);
     QVERIFY(qAbs(form->FrameQFC1->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
 
-    // The reference tab shows disabled controls; back on QFC the choice returns.
-    form->sComboBoxScale->setCurrentIndex(9);
+    // The reference tab shows disabled controls, and a choice made there
+    // changes nothing; back on QFC the choice returns.
     clickTab(14);
+    form->sComboBoxScale->setCurrentIndex(9);
+    form->sComboBoxScaleClick();
+    QCOMPARE(int(form->Scales[1]), 5);
+    QVERIFY(qAbs(form->FrameQFC1->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
     form->Scales[1] = 5;
     clickTab(1);
     QCOMPARE(form->sComboBoxScale->currentText(), QStringLiteral("50%"));
