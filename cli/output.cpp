@@ -68,8 +68,13 @@ QString failureText(const Evaluation& ev)
 void writeJsonBody(QTextStream& out, const Evaluation& ev, const QString& indent)
 {
     out << indent << "\"inputs\": {";
-    for (qsizetype i = 0; i < ev.inputs.size(); ++i)
-        out << (i ? ", " : "") << jsonString(ev.inputs[i].name) << ": " << jsonString(ev.inputs[i].text);
+    bool first = true;
+    for (const Field& f : ev.inputs) {
+        if (!f.enabled)
+            continue;
+        out << (first ? "" : ", ") << jsonString(f.name) << ": " << jsonString(f.text);
+        first = false;
+    }
     out << "}";
     if (ev.outcome != Outcome::Ok) {
         out << ",\n" << indent << "\"error\": " << jsonString(failureText(ev))
@@ -150,7 +155,8 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
         out << "\nИсходные данные:\n";
         QList<QStringList> rows;
         for (const Field& f : ev.inputs)
-            rows << QStringList{f.name, f.text, f.unit, f.label};
+            if (f.enabled)
+                rows << QStringList{f.name, f.text, f.unit, f.label};
         writeAligned(out, rows, QStringLiteral("  "));
         out << "\nРезультаты:\n";
         rows.clear();
@@ -221,8 +227,13 @@ void SweepWriter::writeRow(const Evaluation& ev)
     }
     QStringList row;
     row.reserve(m_inputs.size() + m_results.size() + 1);
-    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
-        const QString text = i < ev.inputs.size() ? ev.inputs[i].text : QString();
+    for (const QString& name : std::as_const(m_inputs)) {
+        QString text;
+        for (const Field& f : ev.inputs)
+            if (f.name == name) {
+                text = f.text;
+                break;
+            }
         row << (m_format == Format::Csv ? csvField(text) : text);
     }
     const bool ok = ev.outcome == Outcome::Ok;

@@ -41,7 +41,11 @@ Evaluation evaluateWellField(const wellfield::Page& page, CalcLocal local, CalcA
     const QString ia = r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere(), 1,
                                  defaultCurrent(page, neCount, ncCount));
     const bool spacing = spacingEnabled(ncCount);
-    const QString la = spacing ? r.list("la", spacingLabel(), units::metre(), wellSpacingList(num(hc))) : QString();
+    QString la;
+    if (spacing)
+        la = r.list("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)));
+    else
+        r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
     screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
     if (r.refused())
@@ -114,7 +118,11 @@ Evaluation evaluateChain(const chain::Page& page, CalcChain closed, CalcChain op
     const QString ia = r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(), 1,
                                  defaultCurrent(page, well, neCount, neiCount, ncCount));
     const bool spacing = ncCount > 1;
-    const QString la = spacing ? r.decimal("la", spacingLabel(), units::metre(), -1, twoDecimals(num(hc))) : QString();
+    QString la;
+    if (spacing)
+        la = r.decimal("la", spacingLabel(), units::metre(), -1, twoDecimals(num(hc)));
+    else
+        r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
     screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
     if (r.refused())

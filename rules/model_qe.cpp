@@ -45,9 +45,11 @@ Evaluation evaluateVertical(const Request& req)
     const QString ia = r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(), 1,
                                  defaultCurrent(neCount, ncCount, leValue));
     const bool spacing = ncCount > 1;
-    const QString la = spacing ? r.decimal("la", spacingLabel(), units::metre(), -1,
-                                           numtext::formatFloat(num(hc), QStringLiteral("0.00")))
-                               : QString();
+    QString la;
+    if (spacing)
+        la = r.decimal("la", spacingLabel(), units::metre(), -1, numtext::formatFloat(num(hc), QStringLiteral("0.00")));
+    else
+        r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
     screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "le", "s", "la"});
     if (r.refused())

@@ -207,6 +207,12 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
     return text;
 }
 
+void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
+{
+    add(name, label, unit, QString(), QString(), m_request.full ? why : QString());
+    m_ev.inputs.last().enabled = false;
+}
+
 QString Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
 {
     QString text = value;

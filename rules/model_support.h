@@ -44,6 +44,9 @@ public:
     // A spin edit: digits only, at most maxChars of them, from … to.
     QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
                   const QString& defaultText);
+    // A control the current choices disable (empty); giving it is refused.
+    // `why` says when it is enabled.
+    void disabled(const char* name, const QString& label, const QString& unit, const QString& why);
     // A read-only control fixed at `value`.
     QString fixed(const char* name, const QString& label, const QString& unit, const QString& value);
 
@@ -86,6 +89,9 @@ inline QString ampere() { return QStringLiteral("А"); }
 inline QString pieces() { return QStringLiteral("шт."); }
 inline QString cubicMetre() { return QStringLiteral("м³"); }
 } // namespace units
+
+// The note of the spacing, disabled with one well.
+inline QString oneWell() { return QStringLiteral("недоступно при одной скважине (задается при nc от 2)"); }
 
 // Result helpers.
 Result resistance(double outOm);

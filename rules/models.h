@@ -32,6 +32,7 @@ struct Field {
     QString text;         // the control's text
     QString defaultText;  // its text with nothing given (defaults follow the given counts)
     QString allowed;      // what the control can hold
+    bool enabled = true;  // false: the control is disabled and empty (e.g. the spacing with one well)
 };
 
 struct Result {

@@ -127,6 +127,14 @@ void TestCli::sweep()
         keys << f[2] + '/' + f[0] + '/' + f[3];
     }
     QCOMPARE(keys, (QStringList{"2/50/2.5", "2/100/2.5", "4/50/5", "4/100/5", "6/50/7.5", "6/100/7.5"}));
+    // The spacing column is there for every point, empty with one well.
+    const Run w = calc({"QFCD", "--sweep", "nc=1:2:1", "--format", "csv"});
+    QCOMPARE(w.status, 0);
+    const QStringList wl = w.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(wl.size(), 3);
+    QCOMPARE(wl[0], QStringLiteral("hc,pg,ne,ia,nc,la,outOm,outYear,outLen,message"));
+    QCOMPARE(wl[1].split(',').mid(0, 6), (QStringList{"3", "100", "1", "2", "1", ""}));
+    QCOMPARE(wl[2].split(',').mid(0, 6), (QStringList{"3", "100", "1", "4", "2", "3.00"}));
     // Sweep values are the decimals they stand for: 0.1 steps give 0.3, not
     // 0.30000000000000004.
     const Run s = calc({"QLCS", "--sweep", "ia=0.1:0.3:0.1", "--format", "csv"});

@@ -2,6 +2,8 @@
 // fields, refusals of what a page could not hold, and the order of checks.
 #include <QtTest>
 
+#include <algorithm>
+
 #include "rules/messages.h"
 #include "rules/current.h"
 #include "rules/models.h"
@@ -141,7 +143,11 @@ void TestModels::derivedDefaults()
     ev = evaluate("QFCD", "nc=2");
     QCOMPARE(inputText(ev, "la"), QStringLiteral("3.00"));
     QCOMPARE(inputText(ev, "ia"), QStringLiteral("4"));
-    QCOMPARE(inputText(evaluate("QFCD", ""), "la"), QStringLiteral("<absent>"));
+    // With one well the spacing list is disabled and empty.
+    ev = evaluate("QFCD", "");
+    QCOMPARE(inputText(ev, "la"), QString());
+    QVERIFY(std::any_of(ev.inputs.cbegin(), ev.inputs.cend(), [](const Field& f) { return f.name == "la" && !f.enabled; }));
+    QCOMPARE(inputText(evaluate("QFS", "bedding=local"), "d"), QStringLiteral("<absent>"));
     QCOMPARE(inputText(evaluate("QND", "nc=2"), "la"), QStringLiteral("200.00"));
     // An open well offers one casing and a fixed wall.
     ev = evaluate("QND", "well=open");
