@@ -109,17 +109,17 @@ bool assign(const Model& model, const QString& arg, Request& request, QString& w
     return true;
 }
 
-bool parseSweep(const QString& spec, Sweep& sweep, QString& why)
+bool parseSweep(const QString& text, Sweep& sweep, QString& why)
 {
-    const qsizetype eq = spec.indexOf(QLatin1Char('='));
-    const QStringList parts = eq > 0 ? spec.mid(eq + 1).split(QLatin1Char(':')) : QStringList{};
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const QStringList parts = eq > 0 ? text.mid(eq + 1).split(QLatin1Char(':')) : QStringList{};
     double from = 0, to = 0, step = 0;
     if (eq <= 0 || parts.size() != 3 || !numtext::tryParse(parts[0], from) || !numtext::tryParse(parts[1], to)
         || !numtext::tryParse(parts[2], step)) {
-        why = QStringLiteral("--sweep ожидает ИМЯ=ОТ:ДО:ШАГ, получено \"%1\"").arg(spec);
+        why = QStringLiteral("--sweep ожидает ИМЯ=ОТ:ДО:ШАГ, получено \"%1\"").arg(text);
         return false;
     }
-    sweep.name = spec.left(eq);
+    sweep.name = text.left(eq);
     if (!isInputWord(sweep.name)) {
         why = QStringLiteral("--sweep: неизвестный параметр %1").arg(sweep.name);
         return false;
