@@ -1,4 +1,5 @@
 #include "htmlwriter.h"
+#include "reportdocument.h"
 
 #include "safesave.h"
 
@@ -95,17 +96,9 @@ bool writeHtml(const QTextDocument& doc, const QString& fileName, const QString&
         QTextImageFormat format = picture.format;
         format.setName(fileOf.value(name));
         if (options & HtmlImageSizes) {
-            qreal w = format.width(), h = format.height();
-            if (w <= 0 && h <= 0) {
-                w = image.width();
-                h = image.height();
-            } else if (w <= 0) {
-                w = h * image.width() / image.height();
-            } else if (h <= 0) {
-                h = w * image.height() / image.width();
-            }
-            format.setWidth(qRound(w));
-            format.setHeight(qRound(h));
+            const QSizeF size = pictureSize(format, image.size());
+            format.setWidth(qRound(size.width()));
+            format.setHeight(qRound(size.height()));
         }
         cursor.setPosition(picture.position);
         cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);

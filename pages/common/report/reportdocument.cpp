@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -76,6 +77,20 @@ void ReplaceTextRTF(QTextDocument& doc, const QStringList& Names, const QStringL
         for (auto run = runs.crbegin(); run != runs.crend(); ++run)
             replaceInRun(doc, *run, word, value);
     }
+}
+
+QSizeF pictureSize(const QTextImageFormat& format, const QSize& image)
+{
+    qreal w = format.width(), h = format.height();
+    if (w <= 0 && h <= 0) {
+        w = image.width();
+        h = image.height();
+    } else if (w <= 0) {
+        w = image.height() > 0 ? h * image.width() / image.height() : 0;
+    } else if (h <= 0) {
+        h = image.width() > 0 ? w * image.height() / image.width() : 0;
+    }
+    return {w, h};
 }
 
 } // namespace report

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+class QSize;
+class QSizeF;
 class QTextDocument;
+class QTextImageFormat;
 
 namespace report {
 
@@ -21,5 +24,9 @@ bool loadTemplate(QTextDocument& doc, const QString& fileName);
 // without re-scanning inserted text; each run keeps its character format. A
 // word split across two differently formatted runs is not found.
 void ReplaceTextRTF(QTextDocument& doc, const QStringList& Names, const QStringList& Values);
+
+// Size of a picture on the page: the document's width and height, else the
+// picture's own, keeping the aspect ratio when only one side is given.
+QSizeF pictureSize(const QTextImageFormat& format, const QSize& image);
 
 } // namespace report

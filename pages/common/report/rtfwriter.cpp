@@ -1,4 +1,5 @@
 #include "rtfwriter.h"
+#include "reportdocument.h"
 
 #include "rtftext.h"
 #include "safesave.h"
@@ -338,17 +339,8 @@ void RtfWriter::picture(const QTextImageFormat& format)
         if (!image.save(&buffer, "PNG"))
             return;
     }
-    // The size on the page: the document's, else the picture's own, keeping
-    // the aspect ratio when only one side is given.
-    qreal w = format.width(), h = format.height();
-    if (w <= 0 && h <= 0) {
-        w = image.width();
-        h = image.height();
-    } else if (w <= 0) {
-        w = h * image.width() / image.height();
-    } else if (h <= 0) {
-        h = w * image.height() / image.width();
-    }
+    const QSizeF size = pictureSize(format, image.size());
+    const qreal w = size.width(), h = size.height();
     out_ += "{\\pict\\pngblip\\picw" + num(image.width()) + "\\pich" + num(image.height()) + "\\picwgoal" +
             num(twips(w)) + "\\pichgoal" + num(twips(h)) + '\n';
     const QByteArray hex = png.toHex();
