@@ -16,6 +16,7 @@
 #include "TForm1.h"
 #include "common/TFormHtmlResult.h"
 #include "common/TFormPrints.h"
+#include "common/radiogroup.h"
 #include "common/testsupport/guitest.h"
 #include "surface/TFrameQFC.h"
 
@@ -31,6 +32,7 @@ private slots:
     void formatFollowsTheFilter();
     void failedSaveKeepsTheOldFile();
     void saveDialog();
+    void reviewShots();
 
 private:
     void clickTab(int index);
@@ -202,6 +204,33 @@ void TestPrintSave::saveDialog()
     clickTab(14);
     form->SaveAS();  // the reference tab: nothing at all
     QVERIFY(fixture->modalDialogs.isEmpty());
+}
+
+// Review pictures (not assertions): the print dialog with a two-page report
+// in both orientations, and the report saved as RTF for LibreOffice to render.
+// Run with LADARIT_SHOTS=<folder>.
+void TestPrintSave::reviewShots()
+{
+    const QString dir = qEnvironmentVariable("LADARIT_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("set LADARIT_SHOTS to a folder to write review pictures");
+    computeQfc();
+    QVERIFY(form->saveReport(1, dir + QStringLiteral("/qfc.rtf"), 1));
+    QTextDocument* doc = reports->RichViewEditQFC->document();
+    const QString html = doc->toHtml();
+    doc->setHtml(html + html);  // two pages
+    prints->resize(1280, 960);
+    fixture->onModal = [&](QWidget*) {
+        prints->resize(1280, 960);
+        QTest::qWait(100);
+        prints->grab().save(dir + QStringLiteral("/print-portrait.png"));
+        prints->rbPaperOrient->clickItem(1);
+        QTest::qWait(100);
+        prints->grab().save(dir + QStringLiteral("/print-landscape.png"));
+        prints->rbPaperOrient->clickItem(0);
+    };
+    form->MenuPrintsClick();
+    fixture->clear();
 }
 
 QTEST_MAIN(TestPrintSave)

@@ -14,7 +14,6 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         m_buttons->addButton(button, i);
         layout->addWidget(button);
     }
-    layout->addStretch();
     // Like a radio group of the desktop: re-clicking the chosen item is no change.
     connect(m_buttons, &QButtonGroup::idClicked, this, [this](int id) {
         if (id == m_lastIndex)
