@@ -9,7 +9,7 @@
 struct ModelEntry {
     const char* name;         // display name, also put into the tab caption
     const char* description;  // short description
-    const char* designation;  // technical-specification designation
+    const char* designation;  // designation of the model's technical conditions (ТУ)
 };
 
 extern const std::array<ModelEntry, 14> ModelCatalog;
