@@ -42,7 +42,10 @@ Evaluation evaluateWellField(const wellfield::Page& page, CalcLocal local, CalcA
                                  defaultCurrent(page, neCount, ncCount));
     const bool spacing = spacingEnabled(ncCount);
     QString la;
-    if (spacing)
+    if (spacing && page.spacingHidden)
+        // The hidden list keeps its first item: the spacing equals the depth.
+        la = r.fixed("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)).first());
+    else if (spacing)
         la = r.list("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());

@@ -28,12 +28,15 @@ struct Page {
     const char* localTemplate;
     const char* activatorTemplate;  // activator pages only
     const char* volumePattern;      // pattern of the activator volume and tonnes
+    // QFD and QFDB hide the spacing label and list: the list is still filled
+    // from the depth, but its first item, the depth itself, stays selected.
+    bool spacingHidden = false;
 };
 
 inline constexpr Page kQFD{"QFD", "«Ладарит»-QFD", 4, 6.25, 0.75, 7, {25, 14}, Activator, true, 0.2,
-                           "QFDGround_1.tpl", "QFDCocs_1.tpl", "0.0000"};
+                           "QFDGround_1.tpl", "QFDCocs_1.tpl", "0.0000", true};
 inline constexpr Page kQFDB{"QFDB", "«Ладарит»-QFDB", 20, 1.75, 1.25, 3, {6, 3.5}, Activator, true, 0.15,
-                            "QFDBGround.tpl", "QFDBCocs_1.tpl", "0.000"};
+                            "QFDBGround.tpl", "QFDBCocs_1.tpl", "0.000", true};
 inline constexpr Page kQFCD{"QFCD", "«Ладарит»-QFCD", 20, 1.75, 1.25, 3, {8, 4}, LocalSoil, false, 0,
                             "QFCDGround.tpl", "", "0.000"};
 inline constexpr Page kQNCD{"QNCD", "«Ладарит»-QNCD", 24, 1.75, 1.25, 3, {5, 4}, LocalSoil, false, 0,

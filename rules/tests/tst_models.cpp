@@ -149,6 +149,11 @@ void TestModels::derivedDefaults()
     QVERIFY(std::any_of(ev.inputs.cbegin(), ev.inputs.cend(), [](const Field& f) { return f.name == "la" && !f.enabled; }));
     QCOMPARE(inputText(evaluate("QFS", "bedding=local"), "d"), QStringLiteral("<absent>"));
     QCOMPARE(inputText(evaluate("QND", "nc=2"), "la"), QStringLiteral("200.00"));
+    // On QFD the hidden spacing list stays at the depth: 0.2·2 + 11 = 11.4 m.
+    ev = evaluate("QFD", "nc=2 hc=11 la=11");
+    QCOMPARE(ev.outcome, Outcome::Ok);
+    QCOMPARE(inputText(ev, "la"), QStringLiteral("11.00"));
+    QCOMPARE(result(ev, "outLen"), 11.4);
     // An open well offers one casing and a fixed wall.
     ev = evaluate("QND", "well=open");
     QCOMPARE(inputText(ev, "dc"), QStringLiteral("245"));
@@ -185,7 +190,12 @@ void TestModels::refusals_data()
     QTest::newRow("above 200 m") << "QFCD" << "hc=201" << "допустимы значения от 3 до 200";
     QTest::newRow("whole metres") << "QND" << "hc=7.5" << "Недопустимое значение hc=7.5: поле принимает только цифры";
     QTest::newRow("no spacing with one well") << "QFD" << "la=7" << "Параметр la не используется";
-    QTest::newRow("spacing not in the list") << "QFD" << "nc=2 hc=11 la=12" << "допустимые значения: 11.00, 13.75,";
+    QTest::newRow("spacing not in the list") << "QFCD" << "nc=2 hc=11 la=12" << "допустимые значения: 11.00, 13.75,";
+    // QFD and QFDB hide their spacing list, which keeps its first item.
+    QTest::newRow("QFD spacing is the depth") << "QFD" << "nc=2 hc=11 la=13.75"
+        << "Недопустимое значение la=13.75: при этом выборе поле равно 11.00";
+    QTest::newRow("QFDB spacing is the depth") << "QFDB" << "bedding=local nc=3 hc=8 la=12"
+        << "Недопустимое значение la=12: при этом выборе поле равно 8.00";
     QTest::newRow("open well casing") << "QND" << "well=open dc=219" << "допустимые значения: 245";
     QTest::newRow("open well wall") << "QLD" << "well=open s=12" << "Недопустимое значение s=12: при этом выборе поле равно 10";
     QTest::newRow("chain below its minimum") << "QLD" << "ne=2 nei=3 hc=10" << "допустимы значения от 11 до 200";
