@@ -1,5 +1,6 @@
 #include "rules/chain.h"
 
+#include "rules/decimal.h"
 #include "rules/lists.h"
 #include "text/numtext.h"
 
@@ -120,7 +121,7 @@ ReportValues reportValues(const ReportInput& in)
                 in.depth, in.casing, in.resistivity, in.anodes, in.current, in.wells, in.electrodes,
                 in.electrodeSpacing, in.wall, in.spacingEnabled ? in.spacing : QStringLiteral("-"),
                 f(in.outOm, "0.00"), f(in.outYear, "0"),
-                in.spacingEnabled ? f(numtext::RoundEx(in.outLen), "0.0") : QStringLiteral("-")};
+                in.spacingEnabled ? f(roundLength(in.outLen), "0.0") : QStringLiteral("-")};
     if (open) {
         double depth = 0;
         numtext::tryParse(in.depth, depth);

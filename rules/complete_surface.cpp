@@ -1,5 +1,6 @@
 #include "rules/complete_surface.h"
 
+#include "rules/decimal.h"
 #include "rules/lists.h"
 #include "text/numtext.h"
 
@@ -31,7 +32,7 @@ ReportValues reportValues(const ReportInput& in)
                 in.currentLabel, in.spacingLabel, in.depth, in.resistivity, in.anodes, currentText, in.spacing,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
                 numtext::formatFloat(in.outYear, QStringLiteral("0")),
-                numtext::formatFloat(numtext::RoundEx(in.OutLen), QStringLiteral("0.0"))};
+                numtext::formatFloat(roundLength(in.OutLen), QStringLiteral("0.0"))};
     return r;
 }
 

@@ -56,4 +56,6 @@ double countUp(double q)
     return std::trunc(d) + 1;
 }
 
+double roundLength(double length) { return numtext::RoundEx(decimal15(length)); }
+
 } // namespace rules

@@ -24,4 +24,10 @@ double decimalFraction(double value);
 // part plus one. Used for bags of activator and grounder lengths.
 double countUp(double q);
 
+// RoundEx of a reported length taken on its decimal form: 14 grounders of
+// 0.15 m at 1.30 m spacing make 19.000000000000004 m in binary, which RoundEx
+// would raise to 19.5; 16 at 1.14 m make 19.499999999999996 m, which it would
+// leave at 19.5 instead of taking the exact half up to 20.
+double roundLength(double length);
+
 } // namespace rules

@@ -119,7 +119,7 @@ ReportValues reportValues(const VerticalReportInput& in)
                 in.depth, in.casing, in.resistivity, in.anodes, in.current, in.wells, in.length, in.wall,
                 in.spacingEnabled ? in.spacing : QStringLiteral("-"),
                 f(in.outOm, "0.00"), f(in.outYear, "0"),
-                in.spacingEnabled ? f(numtext::RoundEx(in.outLen), "0.0") : QStringLiteral("-"),
+                in.spacingEnabled ? f(roundLength(in.outLen), "0.0") : QStringLiteral("-"),
                 f(in.Vkma, "0.00"), f(in.Mkma, "0.00"), f(in.Mkma / 0.04, "0")};
     return r;
 }

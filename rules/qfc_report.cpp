@@ -1,5 +1,6 @@
 #include "rules/qfc_report.h"
 
+#include "rules/decimal.h"
 #include "text/numtext.h"
 
 namespace rules::qfc {
@@ -26,7 +27,7 @@ ReportValues reportValues(const ReportInput& in)
         in.spacing,
         numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
         numtext::formatFloat(in.outYear, QStringLiteral("0")),
-        numtext::formatFloat(numtext::RoundEx(in.OutLen), QStringLiteral("0.0")),
+        numtext::formatFloat(roundLength(in.OutLen), QStringLiteral("0.0")),
     };
     return r;
 }

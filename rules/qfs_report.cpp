@@ -37,7 +37,7 @@ ReportValues localSoil(const ReportInput& in, const QString& length)
 
 ReportValues reportValuesQFS(const ReportInput& in)
 {
-    return localSoil(in, numtext::formatFloat(numtext::RoundEx(in.outLen), QStringLiteral("0.0")));
+    return localSoil(in, numtext::formatFloat(roundLength(in.outLen), QStringLiteral("0.0")));
 }
 
 ReportValues reportValuesQFS2(const ReportInput& in)
@@ -54,7 +54,7 @@ ReportValues reportValuesQFS3(const ReportInput& in)
                 in.depth, in.diameter, in.resistivity, in.anodes, currentText(in.current), in.spacing,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
                 numtext::formatFloat(in.outYear, QStringLiteral("0")),
-                numtext::formatFloat(numtext::RoundEx(in.outLen), QStringLiteral("0.0")),
+                numtext::formatFloat(roundLength(in.outLen), QStringLiteral("0.0")),
                 numtext::formatFloat(in.Vqfsv2, QStringLiteral("0.00")),
                 numtext::formatFloat(in.Mqfsv2 / 1000, QStringLiteral("0.000")),
                 numtext::formatFloat(countUp(in.Mqfsv2 / 40), QStringLiteral("0"))};
@@ -72,7 +72,7 @@ ReportValues reportValuesQFS4(const ReportInput& in, double& Vqfsv2)
                 in.depth, in.resistivity, in.anodes, currentText(in.current), in.spacing, in.volumeItem,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
                 numtext::formatFloat(in.outYear, QStringLiteral("0")),
-                numtext::formatFloat(numtext::RoundEx(in.outLen), QStringLiteral("0.0")),
+                numtext::formatFloat(roundLength(in.outLen), QStringLiteral("0.0")),
                 numtext::floatToStr(Vqfsv2),
                 numtext::fixed3(Vqfsv2 * 800 / 1000),
                 numtext::formatFloat(Vqfsv2 * 800 / 40, QStringLiteral("0"))};

@@ -42,7 +42,7 @@ ReportValues reportValuesLocal(const ReportInput& in)
     r.Values = {surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel, in.anodeLabel,
                 in.currentLabel, in.spacingLabel, in.depth, in.resistivity, in.anodes,
                 patternText(in.current, QStringLiteral("0.0")), in.spacing, f(in.outOm, "0.00"),
-                f(in.outYear, "0"), f(numtext::RoundEx(in.OutLen), "0.0")};
+                f(in.outYear, "0"), f(roundLength(in.OutLen), "0.0")};
     return r;
 }
 
@@ -53,7 +53,7 @@ ReportValues reportValuesVerticalActivator(const Page& page, const ReportInput& 
     r.Values = {QString::fromUtf8(page.modelKey), surface::placementWord(in.placement), in.depthLabel,
                 in.diameterLabel, in.resistivityLabel, in.anodeLabel, in.currentLabel, in.spacingLabel,
                 in.depth, in.diameter, in.resistivity, in.anodes, patternText(in.current, QStringLiteral("0.0")),
-                in.spacing, f(in.outOm, "0.00"), f(in.outYear, "0"), f(numtext::RoundEx(in.OutLen), "0.0"),
+                in.spacing, f(in.outOm, "0.00"), f(in.outYear, "0"), f(roundLength(in.OutLen), "0.0"),
                 f(in.Vqfsv2, "0.00"), f(in.Mqfsv2 / 1000, "0.000"), f(countUp(in.Mqfsv2 / 40), "0")};
     return r;
 }
@@ -70,7 +70,7 @@ ReportValues reportValuesHorizontalActivator(const Page& page, const ReportInput
                 in.resistivityLabel, in.anodeLabel, in.currentLabel, in.spacingLabel,
                 in.volumeLabel.left(qMax<qsizetype>(0, in.volumeLabel.size() - 3)),
                 in.depth, in.resistivity, in.anodes, patternText(in.current, QStringLiteral("0.0")), in.spacing,
-                in.volumeItem, f(in.outOm, "0.00"), f(in.outYear, "0"), f(numtext::RoundEx(in.OutLen), "0.0"),
+                in.volumeItem, f(in.outOm, "0.00"), f(in.outYear, "0"), f(roundLength(in.OutLen), "0.0"),
                 f(Vqfsv2, "0.00"), f(n * ActivatorBags[size_t(k)] * 40 / 1000, "0.000"),
                 f(n * ActivatorBags[size_t(k)], "0")};
     return r;

@@ -1,5 +1,6 @@
 #include "rules/wellfield_report.h"
 
+#include "rules/decimal.h"
 #include "text/numtext.h"
 
 namespace rules::wellfield {
@@ -11,7 +12,7 @@ QString dash() { return QStringLiteral("-"); }
 QString spacing(const ReportInput& in) { return in.spacingEnabled ? in.spacing : dash(); }
 QString length(const ReportInput& in)
 {
-    return in.spacingEnabled ? f(numtext::RoundEx(in.outLen), QStringLiteral("0.0")) : dash();
+    return in.spacingEnabled ? f(roundLength(in.outLen), QStringLiteral("0.0")) : dash();
 }
 } // namespace
 

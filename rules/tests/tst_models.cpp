@@ -271,3 +271,36 @@ void TestModels::trenchActivatorVolume()
     // A chain that fits after the depth is raised by a metre.
     QCOMPARE(evaluate("QND", "ne=2 nei=3 hc=11").outcome, Outcome::Ok);
 }
+
+void TestModels::reportedLengths_data()
+{
+    // Overall lengths that land a few units of the last binary place beside a
+    // whole or half metre. RoundEx goes by the length itself: a whole number
+    // stays, an exact half goes up to the next whole metre.
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("length");
+    // 0.15·16 + 15·1.14 = 19.5 (binary 19.499999999999996) → 20.0.
+    QTest::newRow("QFS local, exact half") << "QFS" << "bedding=local ne=16 la=1.14" << "varNames6" << "20.0";
+    // 0.15·14 + 13·1.30 = 19.0 (binary 19.000000000000004) → 19.0.
+    QTest::newRow("QFS local, whole") << "QFS" << "bedding=local ne=14 la=1.30" << "varNames6" << "19.0";
+    // 0.25·26 + 25·2.18 = 61.0 (binary 61.00000000000001) → 61.0.
+    QTest::newRow("QFC vertical, whole") << "QFC" << "ne=26 la=2.18" << "varNames6" << "61.0";
+    // 1.85·18 + 17·1.10 = 52.0 (binary 52.00000000000001) → 52.0.
+    QTest::newRow("QNC trench, whole") << "QNC" << "placement=horizontal ne=18 la=1.10" << "varNames6" << "52.0";
+    // 0.350·6 + 5·1.88 = 11.5 (binary 11.499999999999998) → 12.0.
+    QTest::newRow("QNS activator, exact half") << "QNS" << "d=0.350 ne=6 la=1.88" << "var1" << "12.0";
+    // 2.5·245·4/1000 + 3·4.35 = 15.5 (binary 15.499999999999998) → 16.0.
+    QTest::newRow("QND, exact half") << "QND" << "dc=245 nc=4 la=4.35" << "var3" << "16.0";
+    // A length off any half metre is still raised to the next one: 2.3 → 2.5.
+    QTest::newRow("QFS default") << "QFS" << "" << "var1" << "2.5";
+}
+
+void TestModels::reportedLengths()
+{
+    QFETCH(QString, model); QFETCH(QString, args); QFETCH(QString, word); QFETCH(QString, length);
+    const Evaluation ev = evaluate(model, args);
+    QVERIFY2(ev.outcome == Outcome::Ok, qPrintable(ev.refusal + messageText(ev.error)));
+    QCOMPARE(ev.report.Values.value(ev.report.Names.indexOf(word)), length);
+}

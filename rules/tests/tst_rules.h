@@ -72,4 +72,6 @@ private slots:
     void checkOrder_data();
     void checkOrder();
     void trenchActivatorVolume();
+    void reportedLengths_data();
+    void reportedLengths();
 };
