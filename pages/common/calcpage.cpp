@@ -79,7 +79,12 @@ TCalcPage::TCalcPage(const QString& code, const QString& title, QWidget* parent)
     setReportShown(false);
 }
 
-TCalcPage::~TCalcPage() { delete m_printer; }
+TCalcPage::~TCalcPage()
+{
+    // The preview paints on the page's printer: it goes first.
+    delete RVPrintPreview1;
+    delete m_printer;
+}
 
 void TCalcPage::setReportDocument(QTextDocument* document)
 {
