@@ -338,4 +338,18 @@ Result activatorMass(double Mqfsv2)
             Mqfsv2};
 }
 
+void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len,
+                    bool activator, bool vertical, double V, double M)
+{
+    if (!plausibilityCheck(ev, om)) {
+        ev.report = {};
+        return;
+    }
+    ev.results = {resistance(om), serviceLife(year), length(lengthField, len)};
+    if (activator)
+        ev.results << activatorVolume(V);
+    if (activator && vertical)
+        ev.results << activatorMass(M);
+}
+
 } // namespace rules::models

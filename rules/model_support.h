@@ -100,4 +100,10 @@ Result length(const char* field, double value);
 Result activatorVolume(double Vqfsv2);  // m³
 Result activatorMass(double Mqfsv2);    // kg
 
+// The results of a surface page: resistance, service life and length (named
+// `lengthField`), plus the activator volume when bedded in activator and its
+// mass in boreholes. Empty (and no report) when the resistance is implausible.
+void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len,
+                    bool activator, bool vertical, double V, double M);
+
 } // namespace rules::models

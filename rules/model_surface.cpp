@@ -156,15 +156,7 @@ Evaluation evaluateQFS(const Request& req)
     } else if (bedding == Activator && placement == Horizontal) {
         V = trenchActivatorVolume(type, num(fh), num(fw), num(lc), n);
     }
-    if (!plausibilityCheck(ev, om)) {
-        ev.report = {};
-        return ev;
-    }
-    ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
-    if (bedding == Activator)
-        ev.results << activatorVolume(V);
-    if (bedding == Activator && placement == Vertical)
-        ev.results << activatorMass(M);
+    surfaceResults(ev, om, year, "outLen", len, bedding == Activator, placement == Vertical, V, M);
     return ev;
 }
 

@@ -142,15 +142,7 @@ Evaluation evaluateGrounder(const surfacegrounder::Page& page, const GrounderCal
         else
             ev.report = reportValuesHorizontalActivator(page, in, V);
     }
-    if (!plausibilityCheck(ev, om)) {
-        ev.report = {};
-        return ev;
-    }
-    ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
-    if (bedding == Activator)
-        ev.results << activatorVolume(V);
-    if (bedding == Activator && placement == Vertical)
-        ev.results << activatorMass(M);
+    surfaceResults(ev, om, year, "OutLen", len, bedding == Activator, placement == Vertical, V, M);
     return ev;
 }
 
