@@ -11,6 +11,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "common/TFormHtmlResult.h"
 #include "common/TFormPrints.h"
 #include "common/testsupport/guitest.h"
@@ -68,8 +71,13 @@ void TestCups::printsToTheVirtualPrinter()
     const int pages = dialog.RVPrintPreview1->pageCount();
     QVERIFY(pages >= 2);
 
-    const QStringList folders = {QDir::homePath() + QStringLiteral("/PDF"),
-                                 QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+    // cups-pdf writes into the job owner's home (from the user database, not
+    // $HOME), or into its anonymous folder.
+    const passwd* user = getpwuid(getuid());
+    QStringList folders = {QDir::homePath() + QStringLiteral("/PDF"),
+                           QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+    if (user && user->pw_dir)
+        folders << QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF");
     const QStringList before = pdfsIn(folders);
     dialog.ButtonPrint->click();
     QString printed;
