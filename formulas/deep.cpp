@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formulas/commit.h"
+#include "formulas/lnl.h"
 
 namespace formulas {
 
@@ -98,7 +99,7 @@ ChainTerms chainTerms(const WellChainConstants& k, double ne, double nei, double
     c.L0 = (LD(ne) * nei - 1) * me;
     c.La = c.L0 + k.activeAllowance;
     const LD C = 2 * LD(hc) - 0.5L * c.La;
-    c.D = 0.5L * std::log((C + c.La) / (C - c.La));
+    c.D = 0.5L * ln((C + c.La) / (C - c.La));
     c.E = k.eSlope * (LD(nei) - 1) + k.eBase;
     return c;
 }
@@ -114,7 +115,7 @@ ChainProduct chainProduct(const WellChainConstants& k, const ChainTerms& c, doub
                           LD Y)
 {
     ChainProduct p;
-    p.X1 = static_cast<double>(c.D + std::log(k.x1Factor * ne * c.E));
+    p.X1 = static_cast<double>(c.D + ln(k.x1Factor * ne * c.E));
     p.W = static_cast<double>(Y * (0.159L * pg * p.X1 / (ne * c.E)));
     return p;
 }
@@ -133,13 +134,13 @@ CalcStatus chainClosed(const WellChainConstants& k, double& outOm, double& outYe
     const double V = static_cast<double>(
         (r * r * 0.785L * Lc - ne * (k.electrodeVolume * nei + k.grounderVolume)) * nc);
     const double M = static_cast<double>(0.8L * V);
-    const LD Y = (0.06L / pg) * std::log(r / k.closedX) + std::log((2 * c.La + 1) / r);
+    const LD Y = (0.06L / pg) * ln(r / k.closedX) + ln((2 * c.La + 1) / r);
     const ChainProduct p = chainProduct(k, c, ne, pg, Y);
-    const LD Q = 0.227L * pg * k.closedQ / (std::log(2 * LD(a)) * nc * Lc);
+    const LD Q = 0.227L * pg * k.closedQ / (ln(2 * LD(a)) * nc * Lc);
     const LD Mw = 2 * (LD(hc) - 0.5L * Lc);
     const double om = static_cast<double>(
-        std::log(LD(p.W)) * Q
-        * (std::log(2000 * LD(Lc) / dc) + 0.5L * std::log((Mw + Lc) / (Mw - Lc))));
+        ln(LD(p.W)) * Q
+        * (ln(2000 * LD(Lc) / dc) + 0.5L * ln((Mw + Lc) / (Mw - Lc))));
     const double year = static_cast<double>(k.kT * nc * ne * nei / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
     return commit(guard, {c.La, c.D, c.E, r, Y, Q, Mw, Lc, p.X1, p.W},
@@ -155,13 +156,13 @@ CalcStatus chainOpen(const WellChainConstants& k, double& outOm, double& outYear
     // Chain length, m, and how far it reaches below the well depth, m.
     const double Lg = static_cast<double>(c.L0 + k.chainAllowance);
     const double below = (hc - Lg) * (-1.0);
-    const LD Y = (0.01L / pg) * std::log(k.openY * dc) + std::log((2 * c.La + 1) / (0.001L * dc));
+    const LD Y = (0.01L / pg) * ln(k.openY * dc) + ln((2 * c.La + 1) / (0.001L * dc));
     const ChainProduct p = chainProduct(k, c, ne, pg, Y);
-    const LD Q = 0.159L * pg * k.openQ / (std::log(2 * LD(a)) * nc * Lg);
+    const LD Q = 0.159L * pg * k.openQ / (ln(2 * LD(a)) * nc * Lg);
     const LD Mw = 2 * (LD(hc) - 0.5L * Lg);
     const double om = static_cast<double>(
-        std::log(LD(p.W)) * Q
-        * (std::log(2000 * LD(Lg) / dc) + 0.5L * std::log((Mw + Lg) / (Mw - Lg))));
+        ln(LD(p.W)) * Q
+        * (ln(2000 * LD(Lg) / dc) + 0.5L * ln((Mw + Lg) / (Mw - Lg))));
     const double year = static_cast<double>(k.kT * nc * ne * nei / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
     return commit(guard, {c.La, c.D, c.E, Y, Q, Mw, Lg, p.X1, p.W},

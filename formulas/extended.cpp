@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formulas/commit.h"
+#include "formulas/lnl.h"
 
 namespace formulas {
 
@@ -24,15 +25,15 @@ CalcStatus CalcQEVertical(double& outOm, double& outYear, double& outLen, double
     const LD Lp = ne * (le + k.endAllowance);
     const LD Lm = ne * (le - k.endAllowance);
     const LD C = 2 * LD(hc) - 0.5L * Lp;
-    const LD D = 0.5L * std::log((C + Lp) / (C - Lm));
-    const double X1 = static_cast<double>(D + std::log(k.x1Factor * Lp));
-    const LD Y = (0.06L / pg) * std::log(r / k.x) + std::log(2 * Lp / r);
+    const LD D = 0.5L * ln((C + Lp) / (C - Lm));
+    const double X1 = static_cast<double>(D + ln(k.x1Factor * Lp));
+    const LD Y = (0.06L / pg) * ln(r / k.x) + ln(2 * Lp / r);
     const double W = static_cast<double>(Y * (0.159L * pg * X1 / (LD(ne) * le)));
-    const LD Q = 0.227L * pg * k.q / (std::log(2 * LD(a)) * nc * Lc);
+    const LD Q = 0.227L * pg * k.q / (ln(2 * LD(a)) * nc * Lc);
     const LD Mw = 2 * (LD(hc) - 0.5L * Lc);
     const double om = static_cast<double>(
-        std::log(LD(W)) * Q
-        * (std::log(2000 * LD(Lc) / dc) + 0.5L * std::log((Mw + Lc) / (Mw - Lc))));
+        ln(LD(W)) * Q
+        * (ln(2000 * LD(Lc) / dc) + 0.5L * ln((Mw + Lc) / (Mw - Lc))));
     const double year = static_cast<double>(k.kT * nc * ne * le / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
     return commit(guard, {r, Lp, Lm, C, D, Y, Q, Mw, Lc, X1, W},
