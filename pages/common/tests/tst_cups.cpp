@@ -90,8 +90,15 @@ void TestCups::printsToTheVirtualPrinter()
                 printed = f;
     }
     QVERIFY2(!printed.isEmpty(), "no PDF from the virtual printer");
-    QTest::qWait(300);  // let cups-pdf finish writing
-    QCOMPARE(pdfPages(printed), pages);
+    // cups-pdf may still be writing the file: read it once it is complete.
+    qint64 size = -1;
+    int printedPages = -1;
+    while ((printedPages < 0 || QFileInfo(printed).size() != size) && waited.elapsed() < 60000) {
+        size = QFileInfo(printed).size();
+        QTest::qWait(300);
+        printedPages = pdfPages(printed);
+    }
+    QCOMPARE(printedPages, pages);
     QFile::remove(printed);
     QVERIFY(fixture.modalDialogs.isEmpty());
 }
