@@ -151,7 +151,7 @@ void TForm1::FormCreate()
     for (int i = 0; i < kCalcPages; ++i)
         if (TCalcPage* page = calcPage(i))
             page->setReportShown(false);
-    Scales.fill(8);
+    Scales.fill(kZoomPageWidth);
     FrameQFC1->sComboBox2Change();
 }
 
