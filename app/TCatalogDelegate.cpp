@@ -1,11 +1,11 @@
-#include "TCatalogDelegate.h"
+#include "app/TCatalogDelegate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "TCatalogTable.h"
+#include "app/TCatalogTable.h"
 
 const QColor TCatalogDelegate::kFamilyColor(128, 0, 0);
 const QColor TCatalogDelegate::kUseColor(201, 201, 201);

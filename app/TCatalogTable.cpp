@@ -1,4 +1,4 @@
-#include "TCatalogTable.h"
+#include "app/TCatalogTable.h"
 
 #include <QEvent>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "TCatalogDelegate.h"
+#include "app/TCatalogDelegate.h"
 
 namespace {
 // Width of one tree level; three levels fit into the tree column.

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "modelcatalog.h"
+#include "app/modelcatalog.h"
 
 enum class CatalogRowKind { Family, Use, Model };
 

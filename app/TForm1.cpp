@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "app/TForm1.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,10 +13,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "TAboutBox.h"
-#include "common/zoom.h"
-#include "TCatalogTable.h"
-#include "surface/TFrameQFC.h"
+#include "app/TAboutBox.h"
+#include "pages/common/zoom.h"
+#include "app/TCatalogTable.h"
+#include "pages/surface/TFrameQFC.h"
 
 namespace {
 struct SheetDesign {

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "TAboutBox.h"
-#include "TCatalogTable.h"
-#include "TForm1.h"
+#include "app/TAboutBox.h"
+#include "app/TCatalogTable.h"
+#include "app/TForm1.h"
 
 void TForm1::buildMenus()
 {

@@ -4,10 +4,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "TForm1.h"
-#include "common/TFormHtmlResult.h"
-#include "common/TFormPrints.h"
-#include "common/calcpage.h"
+#include "app/TForm1.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/TFormPrints.h"
+#include "pages/common/calcpage.h"
 #include "report/reportdocument.h"
 
 void TForm1::setPrintDialog(TFormPrints* dialog)

@@ -1,8 +1,8 @@
 // The main window's link to the hidden report form.
-#include "TForm1.h"
-#include "common/TFormHtmlResult.h"
-#include "common/TFormPrints.h"
-#include "common/calcpage.h"
+#include "app/TForm1.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/TFormPrints.h"
+#include "pages/common/calcpage.h"
 
 void TForm1::attachReportForm(TFormHtmlResult* form)
 {

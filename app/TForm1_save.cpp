@@ -8,9 +8,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "TForm1.h"
-#include "common/TFormHtmlResult.h"
-#include "common/calcpage.h"
+#include "app/TForm1.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/calcpage.h"
 #include "report/htmlwriter.h"
 #include "report/pdfwriter.h"
 #include "report/rtfwriter.h"

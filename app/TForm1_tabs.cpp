@@ -7,10 +7,10 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-#include "TForm1.h"
-#include "common/calcpage.h"
-#include "common/zoom.h"
-#include "modelcatalog.h"
+#include "app/TForm1.h"
+#include "pages/common/calcpage.h"
+#include "pages/common/zoom.h"
+#include "app/modelcatalog.h"
 
 void TForm1::programTabChange(const std::function<void()>& change)
 {

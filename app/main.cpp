@@ -1,11 +1,11 @@
 // «Ладарит»: engineering calculator of anode groundings for cathodic protection.
 #include <QApplication>
 
-#include "TAboutBox.h"
-#include "TForm1.h"
-#include "common/TFormHtmlResult.h"
-#include "common/TFormPrints.h"
-#include "startup.h"
+#include "app/TAboutBox.h"
+#include "app/TForm1.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/TFormPrints.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "modelcatalog.h"
+#include "app/modelcatalog.h"
 
 const std::array<ModelEntry, 14> ModelCatalog = {{
     {"«Ладарит»-QFS", "Поверхностные анодные заземлители", "ТУ 3435-101-00000000-2026"},

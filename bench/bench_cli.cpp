@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 
-#include "cli.h"
+#include "cli/cli.h"
 #include "rules/models.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <cmath>
 
-#include "output.h"
+#include "cli/output.h"
 #include "rules/messages.h"
 #include "rules/models.h"
 #include "text/numtext.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "cli.h"
+#include "cli/cli.h"
 
 namespace {
 // Qt's own notes (the offscreen platform's runtime folder and the like) are

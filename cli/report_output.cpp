@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 
-#include "cli.h"
+#include "cli/cli.h"
 #include "report/htmlwriter.h"
 #include "report/pdfwriter.h"
 #include "report/reportdocument.h"

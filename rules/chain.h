@@ -7,11 +7,12 @@
 #include <QStringList>
 
 #include "rules/current.h"
+#include "rules/options.h"
 #include "rules/report_values.h"
 
 namespace rules::chain {
 
-enum Well { Closed = 0, Open = 1 };  // index of "Тип размещения"
+using enum rules::Well;
 
 inline constexpr int kMaxDepth = 200;        // m
 inline constexpr int kDefaultDepth = 200;    // m
@@ -32,9 +33,6 @@ inline constexpr Page kQLD{"QLD", "«Ладарит»-QLD", 4.5, 6.0, 1.35, "QLD
 
 // RangeMinMax: both the recommended (min) and the allowed (max) current per
 // electrode.
-struct RangeMinMax {
-    double min, max;
-};
 RangeMinMax rangeMinMax(const Page& page, int well);
 
 // Limits of the field: ne·nei·nc·max and ne·nei·nc·min; the default current

@@ -24,15 +24,12 @@ enum class CurrentVerdict {
     Refused,     // outside 0.1 … a·N
 };
 
-// Checks the current text against the limits of count N. Accepts 0.1 and a·N
-// themselves.
-CurrentVerdict checkLoadCurrent(const QString& currentText, double n, const CurrentFactors& f);
-
-// The message of a refused current: allowed a·N and recommended b·N.
-PageError loadCurrentError(double n, const CurrentFactors& f);
-
-// The load-current label with the limits of count N.
-QString loadCurrentLabel(double n, const CurrentFactors& f);
+// The two current factors of the pages whose factors depend on the options
+// (RangeMinMax): recommended (min) and allowed (max), A per unit of the count.
+struct RangeMinMax {
+    double min;  // recommended
+    double max;  // allowed
+};
 
 // Limits of one grounding, A: what the label shows and the check applies.
 struct CurrentLimits {

@@ -1,5 +1,6 @@
-// Evaluations of the deep models: the five well-field pages and the chains
-// in wells (QND, QLD).
+// The deep models, the five well-field pages and the chains in wells (QND,
+// QLD): resolving a request into the page's state, and the page's calculation
+// from its state.
 #include "formulas/deep.h"
 #include "rules/chain.h"
 #include "rules/lists.h"
@@ -18,13 +19,19 @@ using CalcActivator = formulas::CalcStatus (*)(double, double, double, double, d
 
 QString twoDecimals(double v) { return numtext::formatFloat(v, QStringLiteral("0.00")); }
 
-Evaluation evaluateWellField(const wellfield::Page& page, CalcLocal local, CalcActivator activator,
-                             const Request& req)
+// The bedding a well-field page calculates with: only "Местный" where the
+// activator is not offered.
+int wellFieldBedding(const wellfield::Page& page, int chosen)
+{
+    return page.activatorOffered ? chosen : wellfield::LocalSoil;
+}
+
+Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
 {
     using namespace wellfield;
     Evaluation ev;
     Resolver r(req, ev);
-    const int bedding = page.activatorOffered ? r.option(QStringLiteral("bedding")) : LocalSoil;
+    const int bedding = wellFieldBedding(page, r.option(QStringLiteral("bedding")));
 
     const QString ne = r.list("ne", anodeLabel(page), units::pieces(), anodeCountList(page));
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
@@ -33,71 +40,92 @@ Evaluation evaluateWellField(const wellfield::Page& page, CalcLocal local, CalcA
     const RecalcDeep start = recalcDeep(page, QString::number(page.initialDepth), neCount);
     const QString hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
                                QString::number(start.raise ? start.depth : page.initialDepth));
-    const QString dc = bedding == Activator
-                           ? r.list("dc", diameterLabel(), units::metre(), diameterList(page))
-                           : QString();
-    const QString pg = r.decimal("pg", resistivityLabel(), units::ohmMetre(), 2, defaultResistivity());
-    const CurrentLimits limits = currentLimits(page, neCount, ncCount);
-    const QString ia = r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere(), 1,
-                                 defaultCurrent(page, neCount, ncCount));
+    if (bedding == Activator)
+        r.list("dc", diameterLabel(), units::metre(), diameterList(page));
+    r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("ia", r.full() ? loadCurrentLabel(currentLimits(page, neCount, ncCount)) : QString(), units::ampere(),
+              defaultCurrent(page, neCount, ncCount));
     const bool spacing = spacingEnabled(ncCount);
-    QString la;
     if (spacing && page.spacingHidden)
         // The hidden list keeps its first item: the spacing equals the depth.
-        la = r.fixed("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)).first());
+        r.fixed("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)).first());
     else if (spacing)
-        la = r.list("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)));
+        r.list("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
     screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
 
-    if (!numberCheck(ev, {hc, pg, ia}) || !currentCheck(ev, ia, limits))
+std::optional<CurrentLimits> wellFieldLimits(const wellfield::Page& page, const PageState& st)
+{
+    return wellfield::currentLimits(page, st.text("ne").toInt(), st.text("nc").toInt());
+}
+
+Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, CalcActivator activator,
+                              const PageState& st, bool full)
+{
+    using namespace wellfield;
+    Evaluation ev = startCalculation(st);
+    const int bedding = wellFieldBedding(page, st.option(QStringLiteral("bedding")));
+    const QString ne = st.text("ne"), nc = st.text("nc"), hc = st.text("hc"), dc = st.text("dc"),
+                  pg = st.text("pg"), ia = st.text("ia"), la = st.text("la");
+    const int neCount = ne.toInt(), ncCount = nc.toInt();
+    // A disabled spacing list (one well) leaves the spacing at the depth.
+    const bool spacing = st.enabled("la");
+
+    if (!numberCheck(ev, {hc, pg, ia}) || !currentCheck(ev, ia, wellFieldLimits(page, st)))
         return ev;
-    if (bedding == Activator && !numberCheck(ev, {dc}))
+    if (bedding == Activator && !numberCheck(ev, {dc}, Stage::LaterNumbers))
         return ev;
     const double a = spacing ? num(la) : num(hc);
     double om = 0, year = 0, len = 0, V = 0, M = 0;
     const formulas::CalcStatus status =
         bedding == Activator ? activator(num(hc), num(dc), num(pg), neCount, ncCount, num(ia), a, om, year, len, V, M)
                              : local(num(hc), num(pg), neCount, ncCount, num(ia), a, om, year, len);
-    if (!formulaCheck(ev, status) || !plausibilityCheck(ev, om))
+    if (!formulaCheck(ev, status))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
     if (bedding == Activator)
         ev.results << activatorVolume(V) << activatorMass(M);
     ev.templateName = templateName(page, bedding);
-    if (req.full) {
-        ReportInput in{depthLabel(), diameterLabel(), resistivityLabel(), anodeLabel(page), wellCountLabel(),
-                       loadCurrentLabel(limits), spacingLabel(), hc, dc, pg, ne, nc, ia, la, spacing,
+    if (full) {
+        ReportInput in{st.caption("hc"), st.caption("dc"), st.caption("pg"), st.caption("ne"), st.caption("nc"),
+                       st.caption("ia"), st.caption("la"), hc, dc, pg, ne, nc, ia, la, spacing,
                        om, year, len, V, M};
         ev.report = bedding == Activator ? reportValuesCocs(page, in) : reportValuesGround(in);
     }
+    plausibilityCheck(ev, om);
     return ev;
 }
 
 } // namespace
 
-Evaluation evaluateQFD(const Request& req)
-{
-    return evaluateWellField(wellfield::kQFD, formulas::CalcQFDLocal, formulas::CalcQFDActivator, req);
-}
-Evaluation evaluateQFDB(const Request& req)
-{
-    return evaluateWellField(wellfield::kQFDB, formulas::CalcQFDBLocal, formulas::CalcQFDBActivator, req);
-}
-Evaluation evaluateQFCD(const Request& req) { return evaluateWellField(wellfield::kQFCD, formulas::CalcQFCD, nullptr, req); }
-Evaluation evaluateQNCD(const Request& req) { return evaluateWellField(wellfield::kQNCD, formulas::CalcQNCD, nullptr, req); }
-Evaluation evaluateQLCD(const Request& req) { return evaluateWellField(wellfield::kQLCD, formulas::CalcQLCD, nullptr, req); }
+#define LADARIT_WELL_FIELD(CODE, LOCAL, ACTIVATOR)                                                                  \
+    Evaluation resolve##CODE(const Request& req) { return resolveWellField(wellfield::k##CODE, req); }            \
+    Evaluation calculate##CODE(const PageState& st, bool full)                                                    \
+    {                                                                                                             \
+        return calculateWellField(wellfield::k##CODE, LOCAL, ACTIVATOR, st, full);                                 \
+    }                                                                                                             \
+    std::optional<CurrentLimits> currentLimits##CODE(const PageState& st)                                         \
+    {                                                                                                             \
+        return wellFieldLimits(wellfield::k##CODE, st);                                                            \
+    }
+
+LADARIT_WELL_FIELD(QFD, formulas::CalcQFDLocal, formulas::CalcQFDActivator)
+LADARIT_WELL_FIELD(QFDB, formulas::CalcQFDBLocal, formulas::CalcQFDBActivator)
+LADARIT_WELL_FIELD(QFCD, formulas::CalcQFCD, nullptr)
+LADARIT_WELL_FIELD(QNCD, formulas::CalcQNCD, nullptr)
+LADARIT_WELL_FIELD(QLCD, formulas::CalcQLCD, nullptr)
+#undef LADARIT_WELL_FIELD
 
 namespace {
 
 using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double,
                                            double, double, double, double, double, double&, double&);
 
-Evaluation evaluateChain(const chain::Page& page, CalcChain closed, CalcChain open, const Request& req)
+Evaluation resolveChain(const chain::Page& page, const Request& req)
 {
     using namespace chain;
     Evaluation ev;
@@ -112,37 +140,53 @@ Evaluation evaluateChain(const chain::Page& page, CalcChain closed, CalcChain op
     const int minimum = minimumDepth(page, well, neCount, neiCount, num(me));
     const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3,
                                QString::number(qMax(kDefaultDepth, minimum)));
-    const QString dc = r.list("dc", casingLabel(well), units::millimetre(), casingList(well));
-    const QString pg = r.decimal("pg", resistivityLabel(), units::ohmMetre(), 2, defaultResistivity());
-    const QString s = well == Open ? r.fixed("s", wallLabel(), units::millimetre(), QString::number(kDefaultWall))
-                                   : r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2,
-                                             QString::number(kDefaultWall));
+    r.list("dc", casingLabel(well), units::millimetre(), casingList(well));
+    r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    if (well == Open)
+        r.fixed("s", wallLabel(), units::millimetre(), QString::number(kDefaultWall));
+    else
+        r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, QString::number(kDefaultWall));
     const CurrentLimits limits = currentLimits(page, well, neCount, neiCount, ncCount);
-    const QString ia = r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(), 1,
-                                 defaultCurrent(page, well, neCount, neiCount, ncCount));
-    const bool spacing = ncCount > 1;
-    QString la;
-    if (spacing)
-        la = r.decimal("la", spacingLabel(), units::metre(), -1, twoDecimals(num(hc)));
+    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(), defaultCurrent(page, well, neCount, neiCount, ncCount));
+    if (ncCount > 1)
+        r.decimal("la", spacingLabel(), units::metre(), twoDecimals(num(hc)));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
     screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
+
+std::optional<CurrentLimits> chainLimits(const chain::Page& page, const PageState& st)
+{
+    return chain::currentLimits(page, st.option(QStringLiteral("well")), st.text("ne").toInt(),
+                                st.text("nei").toInt(), st.text("nc").toInt());
+}
+
+Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain open, const PageState& st, bool full)
+{
+    using namespace chain;
+    Evaluation ev = startCalculation(st);
+    const int well = st.option(QStringLiteral("well"));
+    const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei"), me = st.text("me"),
+                  hc = st.text("hc"), dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"),
+                  la = st.text("la");
+    const int neCount = ne.toInt(), ncCount = nc.toInt(), neiCount = nei.toInt();
+    // A disabled spacing list (one well) leaves the spacing at the depth.
+    const bool spacing = st.enabled("la");
 
     QStringList numeric{dc, pg, ia, me, s};
     if (spacing)
         numeric << la;
     numeric << hc;  // not in the page's list; an empty depth must still end in this message
-    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, limits))
+    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, chainLimits(page, st)))
         return ev;
     const double a = spacing ? num(la) : num(hc);
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
     const formulas::CalcStatus status = (well == Open ? open : closed)(
         om, year, len, neCount, neiCount, num(me), num(hc), num(dc), num(s), num(pg), ncCount, num(ia), a, Vkma,
         Mkma);
-    if (!formulaCheck(ev, status) || !plausibilityCheck(ev, om))
+    if (!formulaCheck(ev, status))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
     if (well == Open)
@@ -155,25 +199,30 @@ Evaluation evaluateChain(const chain::Page& page, CalcChain closed, CalcChain op
                    << Result{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
                              QStringLiteral("т"), Mkma};
     ev.templateName = templateName(page, well);
-    if (req.full) {
-        ReportInput in{well, depthLabel(), casingLabel(well), resistivityLabel(), anodeLabel(page),
-                       fieldCurrentLabel(limits), wellCountLabel(), electrodeLabel(page), electrodeSpacingLabel(),
-                       wallLabel(), spacingLabel(), hc, dc, pg, ne, ia, nc, nei, me, s, la, spacing,
+    if (full) {
+        ReportInput in{well, st.caption("hc"), st.caption("dc"), st.caption("pg"), st.caption("ne"),
+                       st.caption("ia"), st.caption("nc"), st.caption("nei"), st.caption("me"), st.caption("s"),
+                       st.caption("la"), hc, dc, pg, ne, ia, nc, nei, me, s, la, spacing,
                        om, year, len, Vkma, Mkma};
         ev.report = reportValues(in);
     }
+    plausibilityCheck(ev, om);
     return ev;
 }
 
 } // namespace
 
-Evaluation evaluateQND(const Request& req)
+Evaluation resolveQND(const Request& req) { return resolveChain(chain::kQND, req); }
+Evaluation resolveQLD(const Request& req) { return resolveChain(chain::kQLD, req); }
+Evaluation calculateQND(const PageState& st, bool full)
 {
-    return evaluateChain(chain::kQND, formulas::CalcQNDClosed, formulas::CalcQNDOpen, req);
+    return calculateChain(chain::kQND, formulas::CalcQNDClosed, formulas::CalcQNDOpen, st, full);
 }
-Evaluation evaluateQLD(const Request& req)
+Evaluation calculateQLD(const PageState& st, bool full)
 {
-    return evaluateChain(chain::kQLD, formulas::CalcQLDClosed, formulas::CalcQLDOpen, req);
+    return calculateChain(chain::kQLD, formulas::CalcQLDClosed, formulas::CalcQLDOpen, st, full);
 }
+std::optional<CurrentLimits> currentLimitsQND(const PageState& st) { return chainLimits(chain::kQND, st); }
+std::optional<CurrentLimits> currentLimitsQLD(const PageState& st) { return chainLimits(chain::kQLD, st); }
 
 } // namespace rules::models

@@ -17,7 +17,7 @@ QStringList casings()
     return list;
 }
 
-Evaluation evaluateVertical(const Request& req)
+Evaluation resolveVertical(const Request& req)
 {
     using namespace qe;
     Evaluation ev;
@@ -36,36 +36,42 @@ Evaluation evaluateVertical(const Request& req)
     const int minimum = deep.fits ? deep.minimum : 1;
     const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3,
                                QString::number(kDefaultDepth));
-    const QString dc = r.list("dc", casingLabel(), units::millimetre(), casings());
-    const QString pg = r.decimal("pg", resistivityLabel(), units::ohmMetre(), 2, defaultResistivity());
-    const QString s = r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2,
-                              QString::number(kDefaultWall));
+    r.list("dc", casingLabel(), units::millimetre(), casings());
+    r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, QString::number(kDefaultWall));
     const double leValue = num(le);
-    const CurrentLimits limits = currentLimits(neCount, ncCount, leValue);
-    const QString ia = r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(), 1,
-                                 defaultCurrent(neCount, ncCount, leValue));
-    const bool spacing = ncCount > 1;
-    QString la;
-    if (spacing)
-        la = r.decimal("la", spacingLabel(), units::metre(), -1, numtext::formatFloat(num(hc), QStringLiteral("0.00")));
+    r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(),
+              units::ampere(), defaultCurrent(neCount, ncCount, leValue));
+    if (ncCount > 1)
+        r.decimal("la", spacingLabel(), units::metre(), numtext::formatFloat(num(hc), QStringLiteral("0.00")));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
     screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "le", "s", "la"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
+
+Evaluation calculateVertical(const PageState& st, bool full)
+{
+    using namespace qe;
+    Evaluation ev = startCalculation(st);
+    const QString ne = st.text("ne"), nc = st.text("nc"), le = st.text("le"), hc = st.text("hc"),
+                  dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
+    const int neCount = ne.toInt(), ncCount = nc.toInt();
+    const double leValue = num(le);
+    // A disabled spacing list (one well) leaves the spacing at the depth.
+    const bool spacing = st.enabled("la");
 
     QStringList numeric{dc, pg, ia, s};
     if (spacing)
         numeric << la;
     numeric << hc << le;  // spin edits: an empty one must still end in this message
-    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, limits))
+    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, currentLimits(neCount, ncCount, leValue)))
         return ev;
     const double a = spacing ? num(la) : num(hc);
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
     if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, num(hc), num(dc), num(s),
-                                                   num(pg), ncCount, num(ia), a, Vkma, Mkma))
-        || !plausibilityCheck(ev, om))
+                                                   num(pg), ncCount, num(ia), a, Vkma, Mkma)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len),
                   Result{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"),
@@ -73,62 +79,82 @@ Evaluation evaluateVertical(const Request& req)
                   Result{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
                          QStringLiteral("т"), Mkma}};
     ev.templateName = templateName(Vertical);
-    if (req.full) {
-        VerticalReportInput in{depthLabel(), casingLabel(), resistivityLabel(), anodeLabel(),
-                               fieldCurrentLabel(limits), wellCountLabel(), lengthLabel(), wallLabel(),
-                               spacingLabel(), hc, dc, pg, ne, ia, nc, le, s, la, spacing,
+    if (full) {
+        VerticalReportInput in{st.caption("hc"), st.caption("dc"), st.caption("pg"), st.caption("ne"),
+                               st.caption("ia"), st.caption("nc"), st.caption("le"), st.caption("s"),
+                               st.caption("la"), hc, dc, pg, ne, ia, nc, le, s, la, spacing,
                                om, year, len, Vkma, Mkma};
         ev.report = reportValues(in);
     }
+    plausibilityCheck(ev, om);
     return ev;
 }
 
-Evaluation evaluateHorizontal(const Request& req)
+Evaluation resolveHorizontal(const Request& req)
 {
     using namespace qe;
     Evaluation ev;
     Resolver r(req, ev);
 
-    QString js = r.whole("js", requiredLabel(), units::ampere(), kRequiredFrom, kRequiredTo, 3,
-                         QString::number(kDefaultRequired));
+    const QString js = r.whole("js", requiredLabel(), units::ampere(), kRequiredFrom, kRequiredTo, 3,
+                               QString::number(kDefaultRequired));
     // Leaving the required-current field fills in the structure length and
     // its lower bound (an empty field becomes 1).
     const EditjsExit exit = editjsExit(js);
     if (js.isEmpty() && !ev.inputs.isEmpty())
-        ev.inputs.last().text = js = exit.required;
-    const QString ls = r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9,
-                               QString::number(exit.length));
-    const QString he = r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2,
-                               QString::number(kDefaultTrench));
-    const QString pg = r.whole("pg", resistivityLabel(), units::ohmMetre(), 0, INT_MAX, 9,
-                               defaultTrenchResistivity());
+        ev.inputs.last().text = exit.required;
+    r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9, QString::number(exit.length));
+    r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2, QString::number(kDefaultTrench));
+    r.whole("pg", resistivityLabel(), units::ohmMetre(), 0, INT_MAX, 9, defaultTrenchResistivity());
     r.finish();
-    if (r.refused())
-        return ev;
+    return ev;
+}
 
+Evaluation calculateHorizontal(const PageState& st, bool full)
+{
+    using namespace qe;
+    Evaluation ev = startCalculation(st);
+    const QString js = st.text("js"), ls = st.text("ls"), he = st.text("he"), pg = st.text("pg");
+
+    // No load-current check in a trench.
     if (!numberCheck(ev, {js, ls, he, pg}))
         return ev;
     double om = 0, year = 0, len = 0;
     if (!formulaCheck(ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, num(js), num(ls),
-                                                     num(he), num(pg)))
-        || !plausibilityCheck(ev, om))
+                                                     num(he), num(pg))))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
     ev.templateName = templateName(Horizontal);
-    if (req.full) {
-        HorizontalReportInput in{requiredLabel(), structureLabel(), trenchLabel(), resistivityLabel(),
+    if (full) {
+        HorizontalReportInput in{st.caption("js"), st.caption("ls"), st.caption("he"), st.caption("pg"),
                                  js, ls, he, pg, om, year, len};
         ev.report = reportValues(in);
     }
+    plausibilityCheck(ev, om);
     return ev;
 }
 
+bool horizontal(int placement) { return placement == qe::Horizontal; }
+
 } // namespace
 
-Evaluation evaluateQE(const Request& req)
+Evaluation resolveQE(const Request& req)
 {
-    return req.options.value(QStringLiteral("placement"), 0) == qe::Horizontal ? evaluateHorizontal(req)
-                                                                                : evaluateVertical(req);
+    return horizontal(req.options.value(QStringLiteral("placement"), 0)) ? resolveHorizontal(req)
+                                                                          : resolveVertical(req);
+}
+
+Evaluation calculateQE(const PageState& st, bool full)
+{
+    return horizontal(st.option(QStringLiteral("placement"))) ? calculateHorizontal(st, full)
+                                                               : calculateVertical(st, full);
+}
+
+std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
+{
+    if (horizontal(st.option(QStringLiteral("placement"))))
+        return std::nullopt;
+    return qe::currentLimits(st.text("ne").toInt(), st.text("nc").toInt(), num(st.text("le")));
 }
 
 } // namespace rules::models

@@ -57,13 +57,6 @@ bool digitsOnly(const QString& text)
     return true;
 }
 
-QString placesText(int places)
-{
-    if (places == 1)
-        return QStringLiteral("не более одного знака после точки");
-    return QStringLiteral("не более %1 знаков после точки").arg(places);
-}
-
 } // namespace
 
 Resolver::Resolver(const Request& request, Evaluation& evaluation) : m_request(request), m_ev(evaluation)
@@ -151,30 +144,21 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
     return text;
 }
 
-QString Resolver::decimal(const char* name, const QString& label, const QString& unit, int places,
-                          const QString& defaultText)
+QString Resolver::decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText)
 {
     QString text = defaultText;
     const QString* given = find(name);
     if (given)
         text = *given;  // a refused text is still shown as given
     if (given && !refused()) {
-        bool ok = true;
-        for (QChar c : *given)
-            if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
-                ok = false;
-        if (!ok) {
-            refuse(refusalText(name, *given, QStringLiteral("поле принимает только цифры и точку")));
-        } else {
-            const qsizetype dot = given->indexOf(QLatin1Char('.'));
-            if (places >= 0 && dot >= 0 && given->size() - dot - 1 > places && *given != defaultText)
-                refuse(refusalText(name, *given, placesText(places)));
+        for (QChar c : *given) {
+            if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9'))) {
+                refuse(refusalText(name, *given, QStringLiteral("поле принимает только цифры и точку")));
+                break;
+            }
         }
     }
-    QString allowed;
-    if (m_request.full)
-        allowed = places < 0 ? QStringLiteral("число") : QStringLiteral("число, ") + placesText(places);
-    add(name, label, unit, text, defaultText, allowed);
+    add(name, label, unit, text, defaultText, m_request.full ? QStringLiteral("число") : QString());
     return text;
 }
 
@@ -264,44 +248,47 @@ void screenOrder(Evaluation& ev, std::initializer_list<const char*> names)
     ev.inputs = std::move(ordered);
 }
 
-bool numberCheck(Evaluation& ev, const QStringList& texts)
+Evaluation startCalculation(const PageState& state)
+{
+    Evaluation ev;
+    ev.inputs = state.inputs;
+    return ev;
+}
+
+namespace {
+bool fail(Evaluation& ev, Stage stage, const PageError& error)
+{
+    ev.outcome = Outcome::Failed;
+    ev.stage = stage;
+    ev.error = error;
+    return false;
+}
+} // namespace
+
+bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage)
 {
     double v = 0;
-    for (const QString& t : texts) {
-        if (!numtext::tryParse(t, v)) {
-            ev.outcome = Outcome::Failed;
-            ev.error = PageError{ErrorCode::EmptyField};
-            return false;
-        }
-    }
+    for (const QString& t : texts)
+        if (!numtext::tryParse(t, v))
+            return fail(ev, stage, PageError{ErrorCode::EmptyField});
     return true;
 }
 
-bool currentCheck(Evaluation& ev, const QString& currentText, const CurrentLimits& limits)
+bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits)
 {
-    if (checkLoadCurrent(currentText, limits) == CurrentVerdict::Accepted)
+    if (!limits || checkLoadCurrent(currentText, *limits) == CurrentVerdict::Accepted)
         return true;
-    ev.outcome = Outcome::Failed;
-    ev.error = loadCurrentError(limits);
-    return false;
+    return fail(ev, Stage::LoadCurrent, loadCurrentError(*limits));
 }
 
 bool formulaCheck(Evaluation& ev, formulas::CalcStatus status)
 {
-    if (status == formulas::CalcStatus::Ok)
-        return true;
-    ev.outcome = Outcome::Failed;
-    ev.error = PageError{ErrorCode::CalcFailed};
-    return false;
+    return status == formulas::CalcStatus::Ok || fail(ev, Stage::Formula, PageError{ErrorCode::CalcFailed});
 }
 
 bool plausibilityCheck(Evaluation& ev, double outOm)
 {
-    if (outOm > 0.01)
-        return true;
-    ev.outcome = Outcome::Failed;
-    ev.error = PageError{ErrorCode::CalcFailed};
-    return false;
+    return outOm > kResistanceFloor || fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
 }
 
 double num(const QString& text)
@@ -341,15 +328,61 @@ Result activatorMass(double Mqfsv2)
 void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len,
                     bool activator, bool vertical, double V, double M)
 {
-    if (!plausibilityCheck(ev, om)) {
-        ev.report = {};
-        return;
-    }
     ev.results = {resistance(om), serviceLife(year), length(lengthField, len)};
     if (activator)
         ev.results << activatorVolume(V);
     if (activator && vertical)
         ev.results << activatorMass(M);
+}
+
+} // namespace rules::models
+
+namespace rules::models {
+
+const Field* PageState::field(const char* name) const
+{
+    const QLatin1String key(name);
+    for (const Field& f : inputs)
+        if (f.name == key)
+            return &f;
+    return nullptr;
+}
+
+QString PageState::text(const char* name) const
+{
+    const Field* f = field(name);
+    return f ? f->text : QString();
+}
+
+QString PageState::caption(const char* name) const
+{
+    const Field* f = field(name);
+    return f ? f->label : QString();
+}
+
+bool PageState::enabled(const char* name) const
+{
+    const Field* f = field(name);
+    return f && f->enabled;
+}
+
+double Evaluation::result(const QString& name) const
+{
+    for (const Result& r : results)
+        if (r.name == name)
+            return r.value;
+    return 0;
+}
+
+Evaluation Model::evaluate(const Request& request) const
+{
+    Evaluation ev = resolve(request);
+    if (ev.outcome == Outcome::Refused)
+        return ev;
+    PageState state;
+    state.options = request.options;
+    state.inputs = std::move(ev.inputs);
+    return calculate(state, request.full);
 }
 
 } // namespace rules::models

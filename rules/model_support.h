@@ -36,11 +36,11 @@ public:
                  int defaultIndex = 0);
     // The index of the item `list` chose (valid after `list`).
     int lastIndex() const { return m_lastIndex; }
-    // An edit with a decimal key filter: digits and points, at most `places`
-    // characters after the first point (any number when places < 0). The
-    // default text the page writes itself is held whatever its places.
-    QString decimal(const char* name, const QString& label, const QString& unit, int places,
-                    const QString& defaultText);
+    // An edit with a decimal key filter: digits and points. The filters limit
+    // the places after the point only while typing at the end; a point typed
+    // in front of digits gives more ("255", then a point after the 2: "2.55"),
+    // so the field can hold any text of digits and points.
+    QString decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText);
     // A spin edit: digits only, at most maxChars of them, from … to.
     QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
                   const QString& defaultText);
@@ -69,10 +69,15 @@ private:
 // Puts the resolved inputs in the page's screen order.
 void screenOrder(Evaluation& ev, std::initializer_list<const char*> names);
 
+// The evaluation of a page state: starts with the state's inputs.
+Evaluation startCalculation(const PageState& state);
+
 // Page checks. Each returns false after setting the evaluation's failure.
-// The number check: every text must parse as a number.
-bool numberCheck(Evaluation& ev, const QStringList& texts);
-bool currentCheck(Evaluation& ev, const QString& currentText, const CurrentLimits& limits);
+// The number check: every text must parse as a number (`stage`: Numbers for
+// the inputs every case reads, LaterNumbers for those of the chosen case).
+bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage = Stage::Numbers);
+// The load-current check; no limits: the state has no current check.
+bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits);
 // The formula's status and the plausibility test (resistance above 0.01 ohm).
 bool formulaCheck(Evaluation& ev, formulas::CalcStatus status);
 bool plausibilityCheck(Evaluation& ev, double outOm);
@@ -102,7 +107,7 @@ Result activatorMass(double Mqfsv2);    // kg
 
 // The results of a surface page: resistance, service life and length (named
 // `lengthField`), plus the activator volume when bedded in activator and its
-// mass in boreholes. Empty (and no report) when the resistance is implausible.
+// mass in boreholes.
 void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len,
                     bool activator, bool vertical, double V, double M);
 

@@ -1,4 +1,5 @@
-// Evaluations of the surface models QFC and QFS as their pages perform them.
+// The surface models QFC and QFS: resolving a request into the page's state,
+// and the page's calculation from its state.
 #include "formulas/surface.h"
 #include "rules/lists.h"
 #include "rules/model_support.h"
@@ -10,42 +11,57 @@
 
 namespace rules::models {
 
-Evaluation evaluateQFC(const Request& req)
+namespace {
+// The spacing list starts at the depth.
+QString firstSpacing(const QString& hc) { return numtext::formatFloat(num(hc), QStringLiteral("0.0")); }
+} // namespace
+
+Evaluation resolveQFC(const Request& req)
 {
     Evaluation ev;
     Resolver r(req, ev);
     const int type = r.option(QStringLiteral("type"));
     const int placement = r.option(QStringLiteral("placement"));
 
-    const QString hc = r.list("hc", qfc::depthLabel(placement), units::metre(), surface::depthList(placement));
+    const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     static const QStringList anodes = countList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
     const QString ne = r.list("ne", qfc::anodeCountLabel(type), units::pieces(), anodes);
     const double n = num(ne);
-    const QString pg = r.decimal("pg", qfc::resistivityLabel(), units::ohmMetre(), 2, qfc::defaultResistivity());
-    const QString ia = r.decimal("ia", r.full() ? loadCurrentLabel(n, qfc::kCurrent) : QString(), units::ampere(), 1,
-                                 qfc::defaultCurrent(n));
-    // The spacing list starts at the depth.
-    const QString la = r.decimal("la", qfc::spacingLabel(), units::metre(), -1,
-                                 numtext::formatFloat(num(hc), QStringLiteral("0.0")));
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), qfc::defaultResistivity());
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere(), qfc::defaultCurrent(n));
+    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
     screenOrder(ev, {"pg", "hc", "ne", "ia", "la"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
 
-    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limitsOf(n, qfc::kCurrent)))
+std::optional<CurrentLimits> currentLimitsQFC(const PageState& st)
+{
+    return limitsOf(num(st.text("ne")), qfc::kCurrent);
+}
+
+Evaluation calculateQFC(const PageState& st, bool full)
+{
+    Evaluation ev = startCalculation(st);
+    const int type = st.option(QStringLiteral("type"));
+    const int placement = st.option(QStringLiteral("placement"));
+    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"),
+                  la = st.text("la");
+
+    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, currentLimitsQFC(st)))
         return ev;
     double om = 0, year = 0, len = 0;
-    if (!formulaCheck(ev, formulas::QFC(num(hc), num(pg), n, num(ia), num(la), type, placement, om, year, len))
-        || !plausibilityCheck(ev, om))
+    if (!formulaCheck(ev, formulas::QFC(num(hc), num(pg), num(ne), num(ia), num(la), type, placement, om, year,
+                                        len)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
     ev.templateName = QStringLiteral("QFC.tpl");
-    if (req.full) {
-        qfc::ReportInput in{type, placement, qfc::depthLabel(placement), qfc::resistivityLabel(),
-                            qfc::anodeCountLabel(type), loadCurrentLabel(n, qfc::kCurrent), qfc::spacingLabel(),
-                            hc, pg, ne, ia, la, om, year, len};
+    if (full) {
+        qfc::ReportInput in{type, placement, st.caption("hc"), st.caption("pg"), st.caption("ne"),
+                            st.caption("ia"), st.caption("la"), hc, pg, ne, ia, la, om, year, len};
         ev.report = qfc::reportValues(in);
     }
+    plausibilityCheck(ev, om);
     return ev;
 }
 
@@ -59,7 +75,7 @@ using CalcLocal = formulas::CalcStatus (*)(double, double, double, double, doubl
 
 } // namespace
 
-Evaluation evaluateQFS(const Request& req)
+Evaluation resolveQFS(const Request& req)
 {
     using namespace qfs;
     Evaluation ev;
@@ -69,38 +85,48 @@ Evaluation evaluateQFS(const Request& req)
     const int bedding = r.option(QStringLiteral("bedding"));
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
-    const QString d = usesDiameter(placement, bedding)
-                          ? r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList())
-                          : QString();
+    if (usesDiameter(placement, bedding))
+        r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList());
     const QString ne = r.list("ne", anodeCountLabel(type), units::pieces(), anodeCountList(type));
     const double n = num(ne);
-    const CurrentLimits limits = limitsOf(n, currentFactors(type));
-    const QString pg = r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), -1, defaultResistivity());
-    const QString lc = usesFillLc(bedding)
-                           ? r.decimal("lc", fillLcLabel(placement), units::metre(), -1, defaultFillHeight())
-                           : QString();
-    QString fh, fw;
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    if (usesFillLc(bedding))
+        r.decimal("lc", fillLcLabel(placement), units::metre(), defaultFillHeight());
     if (usesTrenchFill(placement, bedding)) {
-        fh = r.decimal("fh", fill9Label(placement), units::metre(), -1, defaultFillSide());
-        fw = r.decimal("fw", fillWidthLabel(), units::metre(), -1, defaultFillSide());
+        r.decimal("fh", fill9Label(placement), units::metre(), defaultFillSide());
+        r.decimal("fw", fillWidthLabel(), units::metre(), defaultFillSide());
     }
-    const QString ia = r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere(), 1,
-                                 defaultCurrent(n, type));
-    const QString la = r.decimal("la", surface::spacingLabel(), units::metre(), -1,
-                                 numtext::formatFloat(num(hc), QStringLiteral("0.0")));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(type))) : QString(), units::ampere(), defaultCurrent(n, type));
+    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
     screenOrder(ev, {"pg", "hc", "d", "lc", "fh", "fw", "ne", "ia", "la"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
+
+std::optional<CurrentLimits> currentLimitsQFS(const PageState& st)
+{
+    return limitsOf(num(st.text("ne")), qfs::currentFactors(st.option(QStringLiteral("type"))));
+}
+
+Evaluation calculateQFS(const PageState& st, bool full)
+{
+    using namespace qfs;
+    Evaluation ev = startCalculation(st);
+    const int type = st.option(QStringLiteral("type"));
+    const int placement = st.option(QStringLiteral("placement"));
+    const int bedding = st.option(QStringLiteral("bedding"));
+    const QString hc = st.text("hc"), d = st.text("d"), ne = st.text("ne"), pg = st.text("pg"), lc = st.text("lc"),
+                  fh = st.text("fh"), fw = st.text("fw"), ia = st.text("ia"), la = st.text("la");
+    const double n = num(ne);
 
     QStringList numeric{pg, ia, la};
     if (usesFillLc(bedding))
         numeric << lc;
-    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, limits))
+    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, currentLimitsQFS(st)))
         return ev;
     // The chosen case's own fields.
-    if ((usesDiameter(placement, bedding) && !numberCheck(ev, {d}))
-        || (usesTrenchFill(placement, bedding) && !numberCheck(ev, {fh, fw})))
+    if ((usesDiameter(placement, bedding) && !numberCheck(ev, {d}, Stage::LaterNumbers))
+        || (usesTrenchFill(placement, bedding) && !numberCheck(ev, {fh, fw}, Stage::LaterNumbers)))
         return ev;
 
     const bool t43 = type == Type43;
@@ -120,8 +146,7 @@ Evaluation evaluateQFS(const Request& req)
     if (!formulaCheck(ev, status))
         return ev;
 
-    // The page builds the report before the plausibility test; the trench
-    // activator report sets the total volume.
+    // The trench activator report sets the total volume.
     ev.templateName = templateName(placement, bedding);
     ReportInput in{type, placement};
     in.outOm = om;
@@ -129,13 +154,13 @@ Evaluation evaluateQFS(const Request& req)
     in.outLen = len;
     in.Vqfsv2 = V;
     in.Mqfsv2 = M;
-    if (req.full) {
-        in.depthLabel = surface::depthLabel(placement);
-        in.diameterLabel = surface::diameterLabel();
-        in.resistivityLabel = surface::resistivityLabel();
-        in.anodeLabel = anodeCountLabel(type);
-        in.currentLabel = loadCurrentLabel(limits);
-        in.spacingLabel = surface::spacingLabel();
+    if (full) {
+        in.depthLabel = st.caption("hc");
+        in.diameterLabel = usesDiameter(placement, bedding) ? st.caption("d") : surface::diameterLabel();
+        in.resistivityLabel = st.caption("pg");
+        in.anodeLabel = st.caption("ne");
+        in.currentLabel = st.caption("ia");
+        in.spacingLabel = st.caption("la");
         in.volumeLabel = surface::activatorVolumeLabel();
         in.depth = hc;
         in.diameter = d;
@@ -157,6 +182,7 @@ Evaluation evaluateQFS(const Request& req)
         V = trenchActivatorVolume(type, num(fh), num(fw), num(lc), n);
     }
     surfaceResults(ev, om, year, "outLen", len, bedding == Activator, placement == Vertical, V, M);
+    plausibilityCheck(ev, om);
     return ev;
 }
 

@@ -1,5 +1,6 @@
-// Evaluations of the surface twins: QNC and QLCS (complete grounders), QNS
-// and QLS (grounders in activator or local soil).
+// The surface twins: QNC and QLCS (complete grounders), QNS and QLS
+// (grounders in activator or local soil): resolving a request into the page's
+// state, and the page's calculation from its state.
 #include "formulas/surface.h"
 #include "rules/complete_surface.h"
 #include "rules/lists.h"
@@ -13,8 +14,9 @@ namespace {
 
 using CalcRow = formulas::CalcStatus (*)(double, double, double, double, double, double&, double&, double&);
 
-Evaluation evaluateComplete(const completesurface::Page& page, CalcRow vertical, CalcRow horizontal,
-                            const Request& req)
+QString firstSpacing(const QString& hc) { return numtext::formatFloat(num(hc), QStringLiteral("0.0")); }
+
+Evaluation resolveComplete(const completesurface::Page& page, const Request& req)
 {
     using namespace completesurface;
     Evaluation ev;
@@ -24,31 +26,38 @@ Evaluation evaluateComplete(const completesurface::Page& page, CalcRow vertical,
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     const QString ne = r.list("ne", QString::fromUtf8(page.anodeLabel), units::pieces(), anodeCountList(page));
     const double n = num(ne);
-    const CurrentLimits limits = limitsOf(n, page.current);
-    const QString pg = r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), 2, defaultResistivity());
-    const QString ia = r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere(), 1,
-                                 defaultCurrent(page, n));
-    const QString la = r.decimal("la", surface::spacingLabel(), units::metre(), -1,
-                                 numtext::formatFloat(num(hc), QStringLiteral("0.0")));
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere(), defaultCurrent(page, n));
+    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
     screenOrder(ev, {"pg", "hc", "ne", "ia", "la"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
 
-    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limits))
+Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical, CalcRow horizontal,
+                             const PageState& st, bool full)
+{
+    using namespace completesurface;
+    Evaluation ev = startCalculation(st);
+    const int placement = st.option(QStringLiteral("placement"));
+    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"),
+                  la = st.text("la");
+    const double n = num(ne);
+
+    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limitsOf(n, page.current)))
         return ev;
     double om = 0, year = 0, len = 0;
     const CalcRow calc = placement == surface::Vertical ? vertical : horizontal;
-    if (!formulaCheck(ev, calc(num(hc), num(pg), n, num(ia), num(la), om, year, len)) || !plausibilityCheck(ev, om))
+    if (!formulaCheck(ev, calc(num(hc), num(pg), n, num(ia), num(la), om, year, len)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
     ev.templateName = QLatin1String(page.templateName);
-    if (req.full) {
-        ReportInput in{placement, surface::depthLabel(placement), surface::resistivityLabel(),
-                       QString::fromUtf8(page.anodeLabel), loadCurrentLabel(limits), surface::spacingLabel(),
-                       hc, pg, ne, ia, la, om, year, len};
+    if (full) {
+        ReportInput in{placement, st.caption("hc"), st.caption("pg"), st.caption("ne"), st.caption("ia"),
+                       st.caption("la"), hc, pg, ne, ia, la, om, year, len};
         ev.report = reportValues(in);
     }
+    plausibilityCheck(ev, om);
     return ev;
 }
 
@@ -60,7 +69,7 @@ struct GrounderCalcs {
     CalcRow vertLocal, horzLocal;
 };
 
-Evaluation evaluateGrounder(const surfacegrounder::Page& page, const GrounderCalcs& calcs, const Request& req)
+Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req)
 {
     using namespace surfacegrounder;
     Evaluation ev;
@@ -69,31 +78,36 @@ Evaluation evaluateGrounder(const surfacegrounder::Page& page, const GrounderCal
     const int bedding = r.option(QStringLiteral("bedding"));
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
-    const QString d = usesDiameter(placement, bedding)
-                          ? r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList())
-                          : QString();
+    if (usesDiameter(placement, bedding))
+        r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList());
     const QString ne = r.list("ne", QString::fromUtf8(page.anodeLabel), units::pieces(), anodeCountList(page));
     const double n = num(ne);
-    const CurrentLimits limits = limitsOf(n, currentFactors(page));
-    const QString pg = r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), 2, defaultResistivity());
-    const QString ia = r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere(), 1,
-                                 defaultCurrent(page, n));
-    const QString la = r.decimal("la", surface::spacingLabel(), units::metre(), -1,
-                                 numtext::formatFloat(num(hc), QStringLiteral("0.0")));
-    QString v;
-    int k = 0;
-    if (usesVolumeChoice(placement, bedding)) {
-        v = r.list("v", surface::activatorVolumeLabel(), units::cubicMetre(), activatorVolumeList());
-        k = r.lastIndex();
-    }
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere(), defaultCurrent(page, n));
+    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
+    if (usesVolumeChoice(placement, bedding))
+        r.list("v", surface::activatorVolumeLabel(), units::cubicMetre(), activatorVolumeList());
     r.finish();
     screenOrder(ev, {"pg", "hc", "d", "ne", "ia", "la", "v"});
-    if (r.refused())
-        return ev;
+    return ev;
+}
 
-    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limits))
+Evaluation calculateGrounder(const surfacegrounder::Page& page, const GrounderCalcs& calcs, const PageState& st,
+                             bool full)
+{
+    using namespace surfacegrounder;
+    Evaluation ev = startCalculation(st);
+    const int placement = st.option(QStringLiteral("placement"));
+    const int bedding = st.option(QStringLiteral("bedding"));
+    const QString hc = st.text("hc"), d = st.text("d"), ne = st.text("ne"), pg = st.text("pg"), ia = st.text("ia"),
+                  la = st.text("la"), v = st.text("v");
+    const double n = num(ne);
+    // The item chosen in the volume list (its first when the list is not used).
+    const int k = qMax(0, int(activatorVolumeList().indexOf(v)));
+
+    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limitsOf(n, currentFactors(page))))
         return ev;
-    if (usesDiameter(placement, bedding) && !numberCheck(ev, {d}))
+    if (usesDiameter(placement, bedding) && !numberCheck(ev, {d}, Stage::LaterNumbers))
         return ev;
 
     double om = 0, year = 0, len = 0, V = 0, M = 0;
@@ -109,20 +123,19 @@ Evaluation evaluateGrounder(const surfacegrounder::Page& page, const GrounderCal
     if (!formulaCheck(ev, status))
         return ev;
 
-    // The page builds the report before the plausibility test; the trench
-    // activator report sets the total volume.
+    // The trench activator report sets the total volume.
     ev.templateName = templateName(page, placement, bedding);
     if (bedding == Activator && placement == Horizontal)
         V = n * ActivatorVolumes[size_t(k)];
-    if (req.full) {
+    if (full) {
         ReportInput in{placement, k};
-        in.depthLabel = surface::depthLabel(placement);
-        in.diameterLabel = surface::diameterLabel();
-        in.resistivityLabel = surface::resistivityLabel();
-        in.anodeLabel = QString::fromUtf8(page.anodeLabel);
-        in.currentLabel = loadCurrentLabel(limits);
-        in.spacingLabel = surface::spacingLabel();
-        in.volumeLabel = surface::activatorVolumeLabel();
+        in.depthLabel = st.caption("hc");
+        in.diameterLabel = usesDiameter(placement, bedding) ? st.caption("d") : surface::diameterLabel();
+        in.resistivityLabel = st.caption("pg");
+        in.anodeLabel = st.caption("ne");
+        in.currentLabel = st.caption("ia");
+        in.spacingLabel = st.caption("la");
+        in.volumeLabel = usesVolumeChoice(placement, bedding) ? st.caption("v") : surface::activatorVolumeLabel();
         in.depth = hc;
         in.diameter = d;
         in.resistivity = pg;
@@ -143,35 +156,54 @@ Evaluation evaluateGrounder(const surfacegrounder::Page& page, const GrounderCal
             ev.report = reportValuesHorizontalActivator(page, in, V);
     }
     surfaceResults(ev, om, year, "OutLen", len, bedding == Activator, placement == Vertical, V, M);
+    plausibilityCheck(ev, om);
     return ev;
+}
+
+constexpr GrounderCalcs kQNSCalcs{formulas::CalcQNSVertActivator, formulas::CalcQNSHorzActivator,
+                                  formulas::CalcQNSVertLocal, formulas::CalcQNSHorzLocal};
+constexpr GrounderCalcs kQLSCalcs{formulas::CalcQLSVertActivator, formulas::CalcQLSHorzActivator,
+                                  formulas::CalcQLSVertLocal, formulas::CalcQLSHorzLocal};
+
+std::optional<CurrentLimits> grounderLimits(const surfacegrounder::Page& page, const PageState& st)
+{
+    return limitsOf(num(st.text("ne")), surfacegrounder::currentFactors(page));
+}
+
+std::optional<CurrentLimits> completeLimits(const completesurface::Page& page, const PageState& st)
+{
+    return limitsOf(num(st.text("ne")), page.current);
 }
 
 } // namespace
 
-Evaluation evaluateQNC(const Request& req)
+Evaluation resolveQNC(const Request& req) { return resolveComplete(completesurface::kQNC, req); }
+Evaluation resolveQLCS(const Request& req) { return resolveComplete(completesurface::kQLCS, req); }
+Evaluation calculateQNC(const PageState& st, bool full)
 {
-    return evaluateComplete(completesurface::kQNC, formulas::QNCVertical, formulas::QNCHorizontal, req);
+    return calculateComplete(completesurface::kQNC, formulas::QNCVertical, formulas::QNCHorizontal, st, full);
+}
+Evaluation calculateQLCS(const PageState& st, bool full)
+{
+    return calculateComplete(completesurface::kQLCS, formulas::QLCSVertical, formulas::QLCSHorizontal, st, full);
+}
+std::optional<CurrentLimits> currentLimitsQNC(const PageState& st) { return completeLimits(completesurface::kQNC, st); }
+std::optional<CurrentLimits> currentLimitsQLCS(const PageState& st)
+{
+    return completeLimits(completesurface::kQLCS, st);
 }
 
-Evaluation evaluateQLCS(const Request& req)
+Evaluation resolveQNS(const Request& req) { return resolveGrounder(surfacegrounder::kQNS, req); }
+Evaluation resolveQLS(const Request& req) { return resolveGrounder(surfacegrounder::kQLS, req); }
+Evaluation calculateQNS(const PageState& st, bool full)
 {
-    return evaluateComplete(completesurface::kQLCS, formulas::QLCSVertical, formulas::QLCSHorizontal, req);
+    return calculateGrounder(surfacegrounder::kQNS, kQNSCalcs, st, full);
 }
-
-Evaluation evaluateQNS(const Request& req)
+Evaluation calculateQLS(const PageState& st, bool full)
 {
-    return evaluateGrounder(surfacegrounder::kQNS,
-                            {formulas::CalcQNSVertActivator, formulas::CalcQNSHorzActivator,
-                             formulas::CalcQNSVertLocal, formulas::CalcQNSHorzLocal},
-                            req);
+    return calculateGrounder(surfacegrounder::kQLS, kQLSCalcs, st, full);
 }
-
-Evaluation evaluateQLS(const Request& req)
-{
-    return evaluateGrounder(surfacegrounder::kQLS,
-                            {formulas::CalcQLSVertActivator, formulas::CalcQLSHorzActivator,
-                             formulas::CalcQLSVertLocal, formulas::CalcQLSHorzLocal},
-                            req);
-}
+std::optional<CurrentLimits> currentLimitsQNS(const PageState& st) { return grounderLimits(surfacegrounder::kQNS, st); }
+std::optional<CurrentLimits> currentLimitsQLS(const PageState& st) { return grounderLimits(surfacegrounder::kQLS, st); }
 
 } // namespace rules::models

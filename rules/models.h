@@ -1,9 +1,13 @@
 #pragma once
-// The calculation of every model as the page performs it, for callers that
-// have no page (the command-line calculator): options and inputs in one
-// vocabulary, the page's start-up defaults for what is not given, refusal of
-// what the page could not hold, then the page's checks in the page's order,
-// the formula, the results and the report values.
+// The calculation of every model, in two steps:
+//  - resolving: for callers that have no page (the command-line calculator),
+//    options and inputs in one vocabulary become the state a page would
+//    hold: the page's start-up defaults for what is not given, refusal of
+//    what the page could not hold;
+//  - calculating, from a page state (what a page shows: option indices,
+//    control texts, label captions, enabled controls): the page's checks in
+//    the page's order, the formula, the results, the template and the report
+//    values. The pages and the command line share this step.
 
 #include <QHash>
 #include <QList>
@@ -11,6 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "rules/current.h"
 #include "rules/messages.h"
 #include "rules/report_values.h"
 
@@ -42,6 +49,19 @@ struct Result {
     double value;
 };
 
+// What a page holds: its option choices and its inputs as shown. The page
+// builds it from its widgets; the resolver builds it from a request.
+struct PageState {
+    QHash<QString, int> options;  // option name → item index
+    QList<Field> inputs;          // vocabulary word, caption as shown, text, enabled
+
+    int option(const QString& name) const { return options.value(name, 0); }
+    const Field* field(const char* name) const;
+    QString text(const char* name) const;     // empty when the page has no such input
+    QString caption(const char* name) const;  // the label's caption as shown
+    bool enabled(const char* name) const;     // false also when the page has no such input
+};
+
 struct Request {
     QHash<QString, int> options;            // option name → item index; missing: the page's start-up choice
     QList<QPair<QString, QString>> inputs;  // vocabulary word → text, as given
@@ -51,27 +71,63 @@ struct Request {
 enum class Outcome {
     Ok,       // results (and report values) are set
     Refused,  // an input the page could not hold: `refusal` says which and why
-    Failed,   // a check of the page stopped the calculation: `error`
+    Failed,   // a check of the page stopped the calculation: `error`, at `stage`
 };
+
+// The page's checks in their order: where a calculation stopped.
+enum class Stage {
+    None,          // nothing failed
+    Numbers,       // the number check of the inputs every case reads
+    LoadCurrent,   // the load current lies outside its limits
+    LaterNumbers,  // the number check of the inputs of the chosen case
+    Formula,       // an arithmetic fault in the formula
+    Plausibility,  // a resistance of 0.01 ohm or less
+};
+
+// Results at or below this resistance are not plausible, ohm.
+inline constexpr double kResistanceFloor = 0.01;
+
+// When the page builds its report: after the plausibility test (the report
+// of a plausible result only), or before it (an implausible result's report
+// is built and then hidden).
+enum class ReportOrder { AfterPlausibility, BeforePlausibility };
 
 struct Evaluation {
     Outcome outcome = Outcome::Ok;
     QString refusal;
     PageError error{ErrorCode::CalcFailed};
+    Stage stage = Stage::None;
     QList<Field> inputs;   // in the page's screen order
+    // Set once the formula has passed, also when the plausibility test then
+    // fails (the page keeps them in its result fields); with `full` also the
+    // template and the report values.
     QList<Result> results;
     QString templateName;  // e.g. "QFS3.tpl" (below "Templates/")
     ReportValues report;
+
+    bool ok() const { return outcome == Outcome::Ok; }
+    double result(const QString& name) const;  // 0 when not set
 };
 
 struct Model {
     QString code;   // "QFS", "QFC", …
     QString title;  // the page title
     QList<OptionSpec> options;
-    Evaluation (*evaluate)(const Request&);
+    // Request → page state: `inputs` in screen order, or a refusal.
+    Evaluation (*resolve)(const Request&);
+    // Page state → checks, results, template and report values (`full`: also
+    // the captions' report values).
+    Evaluation (*calculate)(const PageState&, bool full);
+    // The load-current limits of a state; none where the state has no current
+    // check or its counts are no numbers yet.
+    std::optional<CurrentLimits> (*currentLimits)(const PageState&);
+    ReportOrder reportOrder;
+
+    // Resolves the request and calculates the state it gives.
+    Evaluation evaluate(const Request& request) const;
 };
 
-// The fourteen models in catalogue order.
+// The fourteen models in page order.
 const QList<Model>& registry();
 const Model* findModel(const QString& code);
 

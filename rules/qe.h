@@ -7,11 +7,12 @@
 #include <QStringList>
 
 #include "rules/current.h"
+#include "rules/options.h"
 #include "rules/report_values.h"
 
 namespace rules::qe {
 
-enum Placement { Vertical = 0, Horizontal = 1 };
+using enum rules::Placement;
 
 inline constexpr int kMaxDepth = 200;      // m
 inline constexpr int kDefaultDepth = 200;  // m
@@ -23,9 +24,6 @@ inline constexpr double kTrenchLengthFactor = 150;  // k of the trench formula
 
 // RangeMinMax of the vertical placement: 0.15 A per metre of grounder, both
 // recommended (min) and allowed (max).
-struct RangeMinMax {
-    double min, max;
-};
 RangeMinMax rangeMinMax();
 
 // Limits of the field, ne·nc·le·max and ne·nc·le·min, taken at their decimal

@@ -6,11 +6,12 @@
 #include <QStringList>
 
 #include "rules/current.h"
+#include "rules/options.h"
 
 namespace rules::qfc {
 
-enum Placement { Vertical = 0, Horizontal = 1 };  // index of "Тип размещения"
-enum Type { Type23 = 0, Type43 = 1 };              // index of "Тип"
+using enum rules::Placement;
+using enum rules::Type;
 
 inline constexpr CurrentFactors kCurrent{5.0, 2.5};
 
@@ -21,16 +22,9 @@ inline constexpr int kSpacingEnd = 10;
 // Number of anodes: 2 … 40 in steps of 2.
 inline constexpr int kAnodesFrom = 2, kAnodesTo = 40, kAnodesStep = 2;
 
-// Depth list of the placement: boreholes 2.0 … 4.0 m, trench 1.0 … 3.0 m.
-struct DepthRange {
-    double start, ends, step;
-};
-DepthRange depthRange(int placement);
-
-QString depthLabel(int placement);
+// The depth list, resistivity and spacing labels are those of every surface
+// page (rules/surface_common.h).
 QString anodeCountLabel(int type);
-QString resistivityLabel();
-QString spacingLabel();
 QString defaultResistivity();
 
 // Default load current for n anodes: half the recommended maximum (1.25·n A),

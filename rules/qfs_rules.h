@@ -15,14 +15,10 @@ using surface::Activator;
 using surface::Horizontal;
 using surface::LocalSoil;
 using surface::Vertical;
-enum Type { Type23 = 0, Type43 = 1 };  // index of "Тип"
+using enum rules::Type;
 
 // RangeMinMax: current per grounder, A. Type 23: recommended (min) 2.0,
 // allowed (max) 4.0; type 43: 2.5 and 5.0.
-struct RangeMinMax {
-    double min;  // recommended
-    double max;  // allowed
-};
 RangeMinMax rangeMinMax(int type);
 CurrentFactors currentFactors(int type);
 

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/options.h"
+
 namespace rules::surface {
 
-enum Placement { Vertical = 0, Horizontal = 1 };  // index of "Тип размещения"
-enum Bedding { Activator = 0, LocalSoil = 1 };     // index of "Грунт": "КМА", "Местный"
+using enum rules::Placement;
+using enum rules::Bedding;
 
 // Depth list of a placement, pattern "0.0": boreholes 2.0 … 4.0 m, a trench
 // 1.0 … 3.0 m, in steps of 0.5 m.

@@ -6,10 +6,11 @@
 #include <QStringList>
 
 #include "rules/current.h"
+#include "rules/options.h"
 
 namespace rules::wellfield {
 
-enum Bedding { Activator = 0, LocalSoil = 1 };  // "КМА", "Местный"
+using enum rules::Bedding;
 
 inline constexpr int kMaxDepth = 200;  // m
 inline constexpr int kWellsTo = 12;    // wells 1 … 12

@@ -13,11 +13,11 @@
 
 #include <memory>
 
-#include "TCatalogTable.h"
-#include "TForm1.h"
-#include "common/testsupport/guitest.h"
-#include "modelcatalog.h"
-#include "startup.h"
+#include "app/TCatalogTable.h"
+#include "app/TForm1.h"
+#include "pages/common/testsupport/guitest.h"
+#include "app/modelcatalog.h"
+#include "app/startup.h"
 
 namespace {
 const QString kFerro = QStringLiteral("Ферросилидовые анодные заземлители");

@@ -18,17 +18,17 @@
 #include <QPrinter>
 #include <QTextEdit>
 
-#include "TAboutBox.h"
-#include "common/TFormHtmlResult.h"
-#include "common/errormessage.h"
+#include "app/TAboutBox.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/errormessage.h"
 #include "report/reportlayout.h"
 #include "rules/current.h"
 #include "rules/messages.h"
-#include "TForm1.h"
-#include "common/testsupport/guitest.h"
-#include "startup.h"
-#include "support/localerun.h"
-#include "surface/TFrameQFC.h"
+#include "app/TForm1.h"
+#include "pages/common/testsupport/guitest.h"
+#include "app/startup.h"
+#include "tests/support/localerun.h"
+#include "pages/surface/TFrameQFC.h"
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -331,7 +331,7 @@ void TestMainWindow::reviewShots()
         box->grab().save(dir + file);
         box->close();
     };
-    grabBox(rules::messageText(rules::loadCurrentError(2, {5, 2.5})), QStringLiteral("/error-current.png"));
+    grabBox(rules::messageText(rules::loadCurrentError(rules::CurrentLimits{10, 5})), QStringLiteral("/error-current.png"));
     grabBox(rules::messageText({rules::ErrorCode::CalcFailed}), QStringLiteral("/error-calc.png"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);

@@ -13,12 +13,12 @@
 
 #include <memory>
 
-#include "TForm1.h"
-#include "common/TFormHtmlResult.h"
-#include "common/TFormPrints.h"
-#include "common/radiogroup.h"
-#include "common/testsupport/guitest.h"
-#include "surface/TFrameQFC.h"
+#include "app/TForm1.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/TFormPrints.h"
+#include "pages/common/radiogroup.h"
+#include "pages/common/testsupport/guitest.h"
+#include "pages/surface/TFrameQFC.h"
 
 class TestPrintSave : public QObject {
     Q_OBJECT

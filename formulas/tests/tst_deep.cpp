@@ -4,7 +4,7 @@
 // below, rounded to ten digits).
 #include <QtTest>
 
-#include "formula_rows.h"
+#include "formulas/tests/formula_rows.h"
 #include "formulas/deep.h"
 
 using namespace formula_rows;

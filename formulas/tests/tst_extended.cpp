@@ -3,7 +3,7 @@
 // below, rounded to ten digits).
 #include <QtTest>
 
-#include "formula_rows.h"
+#include "formulas/tests/formula_rows.h"
 #include "formulas/extended.h"
 
 using namespace formula_rows;

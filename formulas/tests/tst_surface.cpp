@@ -3,7 +3,7 @@
 // are written out below).
 #include <QtTest>
 
-#include "formula_rows.h"
+#include "formulas/tests/formula_rows.h"
 #include "formulas/surface.h"
 
 using namespace formula_rows;

@@ -1,4 +1,4 @@
-#include "TFormHtmlResult.h"
+#include "pages/common/TFormHtmlResult.h"
 
 #include <QTextEdit>
 

@@ -1,4 +1,4 @@
-#include "TFormPrints.h"
+#include "pages/common/TFormPrints.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +19,11 @@
 
 #include <climits>
 
-#include "TFormHtmlResult.h"
-#include "keyfilter.h"
-#include "radiogroup.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/keyfilter.h"
+#include "pages/common/radiogroup.h"
 #include "report/reportlayout.h"
-#include "zoom.h"
+#include "pages/common/zoom.h"
 
 namespace {
 constexpr int kDefaultMarginCm = 2;

@@ -1,4 +1,4 @@
-#include "calcpage.h"
+#include "pages/common/calcpage.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "errormessage.h"
+#include "pages/common/errormessage.h"
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
 #include "text/numtext.h"

@@ -1,4 +1,4 @@
-#include "errormessage.h"
+#include "pages/common/errormessage.h"
 
 #include <QMessageBox>
 #include <QWidget>

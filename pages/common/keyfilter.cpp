@@ -1,4 +1,4 @@
-#include "keyfilter.h"
+#include "pages/common/keyfilter.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

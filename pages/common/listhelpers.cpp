@@ -1,4 +1,4 @@
-#include "listhelpers.h"
+#include "pages/common/listhelpers.h"
 
 #include <QComboBox>
 

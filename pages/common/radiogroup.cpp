@@ -1,4 +1,4 @@
-#include "radiogroup.h"
+#include "pages/common/radiogroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

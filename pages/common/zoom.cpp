@@ -1,4 +1,4 @@
-#include "zoom.h"
+#include "pages/common/zoom.h"
 
 #include <QComboBox>
 #include <QPrintPreviewWidget>

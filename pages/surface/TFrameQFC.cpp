@@ -1,13 +1,13 @@
-#include "TFrameQFC.h"
+#include "pages/surface/TFrameQFC.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/keyfilter.h"
-#include "common/listhelpers.h"
-#include "common/radiogroup.h"
+#include "pages/common/keyfilter.h"
+#include "pages/common/listhelpers.h"
+#include "pages/common/radiogroup.h"
 #include "formulas/surface.h"
 #include "rules/qfc_report.h"
 #include "rules/qfc_rules.h"

@@ -2,7 +2,7 @@
 // Calculation page of the complete ferrosilicon grounder «Ладарит»-QFC:
 // a row of complete grounders of type 23 or 43 in boreholes or a trench.
 
-#include "common/calcpage.h"
+#include "pages/common/calcpage.h"
 
 class QComboBox;
 class QLineEdit;

@@ -4,8 +4,8 @@
 #include "rules/current.h"
 #include "rules/messages.h"
 #include "rules/qfc_rules.h"
-#include "support/localerun.h"
-#include "tst_rules.h"
+#include "tests/support/localerun.h"
+#include "rules/tests/tst_rules.h"
 
 using namespace rules;
 
@@ -33,7 +33,7 @@ void TestCurrent::qfcBoundaries_data()
 void TestCurrent::qfcBoundaries()
 {
     QFETCH(QString, current); QFETCH(double, anodes); QFETCH(int, verdict);
-    QCOMPARE(int(checkLoadCurrent(current, anodes, qfc::kCurrent)), verdict);
+    QCOMPARE(int(checkLoadCurrent(current, limitsOf(anodes, qfc::kCurrent))), verdict);
 }
 
 void TestCurrent::labelsAndDefaults_data()
@@ -52,18 +52,18 @@ void TestCurrent::labelsAndDefaults_data()
 void TestCurrent::labelsAndDefaults()
 {
     QFETCH(double, anodes); QFETCH(QString, allowed); QFETCH(QString, recommended); QFETCH(QString, current);
-    QCOMPARE(loadCurrentLabel(anodes, qfc::kCurrent),
+    QCOMPARE(loadCurrentLabel(limitsOf(anodes, qfc::kCurrent)),
              QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые значения "
                             "не более %1, рекомендуемые значения не более %2), А:")
                  .arg(allowed, recommended));
     QCOMPARE(qfc::defaultCurrent(anodes), current);
     // The default current always passes the check it triggers.
-    QCOMPARE(checkLoadCurrent(current, anodes, qfc::kCurrent), CurrentVerdict::Accepted);
+    QCOMPARE(checkLoadCurrent(current, limitsOf(anodes, qfc::kCurrent)), CurrentVerdict::Accepted);
 }
 
 void TestCurrent::messages()
 {
-    QCOMPARE(messageText(loadCurrentError(2, qfc::kCurrent)),
+    QCOMPARE(messageText(loadCurrentError(limitsOf(2, qfc::kCurrent))),
              QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
                             "должна быть не более 10!\r\n"
                             "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "rules/lists.h"
-#include "support/localerun.h"
-#include "tst_rules.h"
+#include "tests/support/localerun.h"
+#include "rules/tests/tst_rules.h"
 
 using namespace rules;
 

@@ -1,8 +1,8 @@
 // Runs the rule test classes in one binary (also under a comma-decimal locale).
 #include <QtTest>
 
-#include "support/localerun.h"
-#include "tst_rules.h"
+#include "tests/support/localerun.h"
+#include "rules/tests/tst_rules.h"
 
 int main(int argc, char** argv)
 {

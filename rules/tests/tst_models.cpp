@@ -7,8 +7,8 @@
 #include "rules/messages.h"
 #include "rules/current.h"
 #include "rules/models.h"
-#include "support/localerun.h"
-#include "tst_rules.h"
+#include "tests/support/localerun.h"
+#include "rules/tests/tst_rules.h"
 
 using namespace rules;
 using namespace rules::models;
@@ -169,6 +169,11 @@ void TestModels::derivedDefaults()
     QCOMPARE(inputText(evaluate("QNS", "placement=horizontal v=0.075"), "v"), QStringLiteral("0.075 [1.5 мешка]"));
     // The default current the page writes itself is held with its two decimals.
     QCOMPARE(evaluate("QFDB", "hc=4 ia=1.75").outcome, Outcome::Ok);
+    // A point typed in front of digits gives more places than the key filter
+    // allows at the end: the page holds such texts, and so does the command line.
+    QCOMPARE(inputText(evaluate("QFC", "ia=2.55"), "ia"), QStringLiteral("2.55"));
+    QCOMPARE(evaluate("QFC", "ia=2.55").outcome, Outcome::Ok);
+    QCOMPARE(evaluate("QFC", "pg=50.125").outcome, Outcome::Ok);
 }
 
 void TestModels::refusals_data()
@@ -181,8 +186,6 @@ void TestModels::refusals_data()
     QTest::newRow("odd anode count") << "QFC" << "ne=3" << "Недопустимое значение ne=3: допустимые значения: 2, 4,";
     QTest::newRow("letters") << "QFC" << "pg=5o" << "Недопустимое значение pg=5o: поле принимает только цифры и точку";
     QTest::newRow("negative") << "QNC" << "la=-3" << "Недопустимое значение la=-3: поле принимает только цифры и точку";
-    QTest::newRow("three places") << "QFC" << "pg=50.125" << "Недопустимое значение pg=50.125: не более 2 знаков после точки";
-    QTest::newRow("current, two places") << "QFC" << "ia=2.55" << "Недопустимое значение ia=2.55: не более одного знака после точки";
     QTest::newRow("no diameter in local soil") << "QFS" << "bedding=local d=0.15"
         << "Параметр d не используется при выбранных настройках модели";
     QTest::newRow("no fill height on QFC") << "QFC" << "fh=0.3" << "Параметр fh не используется";

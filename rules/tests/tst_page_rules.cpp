@@ -11,9 +11,9 @@
 #include "rules/qfs_rules.h"
 #include "rules/surface_grounder.h"
 #include "rules/wellfield.h"
-#include "support/localerun.h"
+#include "tests/support/localerun.h"
 #include "text/numtext.h"
-#include "tst_rules.h"
+#include "rules/tests/tst_rules.h"
 
 using namespace rules;
 
@@ -117,7 +117,7 @@ void TestPageRules::currentLabels()
     QCOMPARE(fieldCurrentLabel({7.5, 7.5}), QStringLiteral("Величина снимаемой токовой нагрузки с поля анодного "
                                                            "заземления (допустимые значения не более 7.5, "
                                                            "рекомендуемые значения не более 7.5), А:"));
-    QCOMPARE(loadCurrentLabel(limitsOf(2, qfs::currentFactors(qfs::Type23))), loadCurrentLabel(2, {4, 2}));
+    QCOMPARE(loadCurrentLabel(limitsOf(2, qfs::currentFactors(qfs::Type23))), loadCurrentLabel(CurrentLimits{8, 4}));
 }
 
 void TestPageRules::qeLabelMatchesCheck()

@@ -8,8 +8,8 @@
 #include "rules/qfs_rules.h"
 #include "rules/surface_grounder.h"
 #include "rules/wellfield_report.h"
-#include "support/localerun.h"
-#include "tst_rules.h"
+#include "tests/support/localerun.h"
+#include "rules/tests/tst_rules.h"
 
 using namespace rules;
 

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QtTest>
 
-#include "support/localerun.h"
+#include "tests/support/localerun.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,6 +1,7 @@
 // The print dialog with a real printer: the cups-pdf virtual printer of a
-// local CUPS scheduler lists in the dialog, and printing the QFC report gives
-// a PDF with as many pages as the dialog's preview shows.
+// private CUPS scheduler (started by tests/cups/with_cups_pdf.sh) lists in the
+// dialog, and printing the QFC report gives a PDF with as many pages as the
+// dialog's preview shows.
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,12 +12,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include "common/TFormHtmlResult.h"
-#include "common/TFormPrints.h"
-#include "common/testsupport/guitest.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/TFormPrints.h"
+#include "pages/common/testsupport/guitest.h"
 #include "report/reportdocument.h"
 
 class TestCups : public QObject {
@@ -25,12 +23,11 @@ private slots:
     void printsToTheVirtualPrinter();
 };
 
-static QStringList pdfsIn(const QStringList& folders)
+static QStringList pdfsIn(const QString& folder)
 {
     QStringList files;
-    for (const QString& folder : folders)
-        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            files << f.absoluteFilePath();
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+        files << f.absoluteFilePath();
     return files;
 }
 
@@ -48,8 +45,11 @@ static int pdfPages(const QString& file)
 
 void TestCups::printsToTheVirtualPrinter()
 {
+    // The wrapper script names the printer and points CUPS_SERVER at its
+    // private scheduler, so this test never prints on the machine's printers.
     const QString printer = qEnvironmentVariable("LADARIT_CUPS_PRINTER");
-    QVERIFY2(!printer.isEmpty(), "run through tests/cups/with_cups_pdf.sh");
+    QVERIFY2(!printer.isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
+             "run through tests/cups/with_cups_pdf.sh");
     GuiTestFixture fixture;
     TFormHtmlResult reports;
     QTextDocument* doc = reports.RichViewEditQFC->document();
@@ -71,21 +71,21 @@ void TestCups::printsToTheVirtualPrinter()
     const int pages = dialog.RVPrintPreview1->pageCount();
     QVERIFY(pages >= 2);
 
-    // cups-pdf writes into the job owner's home (from the user database, not
-    // $HOME), or into its anonymous folder.
-    const passwd* user = getpwuid(getuid());
-    QStringList folders = {QDir::homePath() + QStringLiteral("/PDF"),
-                           QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
-    if (user && user->pw_dir)
-        folders << QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF");
-    const QStringList before = pdfsIn(folders);
+    // The folder cups-pdf writes into; unset where cups-pdf cannot print
+    // (it needs root).
+    const QString folder = qEnvironmentVariable("LADARIT_CUPS_OUTPUT");
+    if (folder.isEmpty()) {
+        QVERIFY(fixture.modalDialogs.isEmpty());
+        QSKIP("cups-pdf prints only as root: the printer lists, printing is not tried");
+    }
+    const QStringList before = pdfsIn(folder);
     dialog.ButtonPrint->click();
     QString printed;
     QElapsedTimer waited;
     waited.start();
     while (printed.isEmpty() && waited.elapsed() < 30000) {
         QTest::qWait(200);
-        for (const QString& f : pdfsIn(folders))
+        for (const QString& f : pdfsIn(folder))
             if (!before.contains(f))
                 printed = f;
     }

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "common/errormessage.h"
-#include "common/keyfilter.h"
-#include "common/testsupport/guitest.h"
+#include "pages/common/errormessage.h"
+#include "pages/common/keyfilter.h"
+#include "pages/common/testsupport/guitest.h"
 
 Q_DECLARE_METATYPE(KeyFilterKind)
 

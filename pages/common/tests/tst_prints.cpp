@@ -14,10 +14,10 @@
 
 #include <memory>
 
-#include "common/TFormHtmlResult.h"
-#include "common/TFormPrints.h"
-#include "common/radiogroup.h"
-#include "common/testsupport/guitest.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/TFormPrints.h"
+#include "pages/common/radiogroup.h"
+#include "pages/common/testsupport/guitest.h"
 #include "report/reportlayout.h"
 
 class TestPrints : public QObject {

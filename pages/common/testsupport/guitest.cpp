@@ -1,11 +1,11 @@
-#include "guitest.h"
+#include "pages/common/testsupport/guitest.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
 
-#include "common/errormessage.h"
+#include "pages/common/errormessage.h"
 
 GuiTestFixture::GuiTestFixture() : m_watchdog(new QTimer(this))
 {

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "common/TFormHtmlResult.h"
-#include "common/radiogroup.h"
-#include "common/testsupport/guitest.h"
-#include "surface/TFrameQFC.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/radiogroup.h"
+#include "pages/common/testsupport/guitest.h"
+#include "pages/surface/TFrameQFC.h"
 
 static const QString kCalcFailed = QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!");
 static const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!");

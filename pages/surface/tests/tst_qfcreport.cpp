@@ -13,11 +13,11 @@
 
 #include <memory>
 
-#include "common/TFormHtmlResult.h"
-#include "common/radiogroup.h"
-#include "common/testsupport/guitest.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/radiogroup.h"
+#include "pages/common/testsupport/guitest.h"
 #include "rules/qfc_report.h"
-#include "surface/TFrameQFC.h"
+#include "pages/surface/TFrameQFC.h"
 
 class TestQfcReport : public QObject {
     Q_OBJECT

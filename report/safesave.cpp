@@ -1,4 +1,4 @@
-#include "safesave.h"
+#include "report/safesave.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

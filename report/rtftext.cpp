@@ -1,4 +1,4 @@
-#include "rtftext.h"
+#include "report/rtftext.h"
 
 namespace report {
 

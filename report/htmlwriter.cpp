@@ -1,7 +1,7 @@
-#include "htmlwriter.h"
-#include "reportdocument.h"
+#include "report/htmlwriter.h"
+#include "report/reportdocument.h"
 
-#include "safesave.h"
+#include "report/safesave.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "pdfwriter.h"
+#include "report/pdfwriter.h"
 
-#include "reportlayout.h"
-#include "safesave.h"
+#include "report/reportlayout.h"
+#include "report/safesave.h"
 
 #include <QDir>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
-#include "rtfwriter.h"
-#include "reportdocument.h"
+#include "report/rtfwriter.h"
+#include "report/reportdocument.h"
 
-#include "rtftext.h"
-#include "safesave.h"
+#include "report/rtftext.h"
+#include "report/safesave.h"
 
 #include <QBuffer>
 #include <QImage>
