@@ -16,23 +16,10 @@
 #include "app/TAboutBox.h"
 #include "pages/common/zoom.h"
 #include "app/TCatalogTable.h"
-#include "pages/surface/TFrameQFC.h"
+#include "pages/common/calcpage.h"
+#include "pages/pagefactory.h"
+#include "rules/pagetable.h"
 
-namespace {
-struct SheetDesign {
-    const char* name;
-    int tag;          // catalogue row of the model
-    const char* caption;
-};
-// The page control's tab sheets in page order.
-constexpr SheetDesign kSheets[15] = {
-    {"sTabSheet1", 2, "QFS"},    {"sTabSheet2", 3, "QFC"},    {"sTabSheet3", 5, "QFD"},
-    {"sTabSheet4", 6, "QFDB"},   {"sTabSheet5", 7, "QFCD"},   {"sTabSheet6", 10, "QN"},
-    {"sTabSheet7", 11, "QNC"},   {"sTabSheet8", 13, "QND"},   {"sTabSheet9", 14, "QNCD"},
-    {"sTabSheet10", 17, "QLS"},  {"sTabSheet11", 18, "QLCS"}, {"sTabSheet12", 20, "QLD"},
-    {"sTabSheet13", 21, "QLCD"}, {"sTabSheet14", 23, "QE"},   {"Tab22", 0, "Справочная информация"},
-};
-} // namespace
 
 TTabSheet::TTabSheet(const QString& name, int tag, QWidget* parent) : QWidget(parent), Tag(tag)
 {
@@ -78,18 +65,25 @@ void TForm1::buildPages()
     PageControl1 = new QTabWidget(sSplitter1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     programTabChange([this] {
-        for (int i = 0; i < 15; ++i) {
-            TabSheets[i] = new TTabSheet(QLatin1String(kSheets[i].name), kSheets[i].tag);
-            PageControl1->addTab(TabSheets[i], QString::fromUtf8(kSheets[i].caption));
+        // The calculation pages in the page table's order, then the reference page.
+        for (int i = 0; i < kCalcPages; ++i) {
+            const rules::PageEntry& entry = rules::kPages[std::size_t(i)];
+            TabSheets[i] = new TTabSheet(QLatin1String(entry.sheetName), entry.catalogRow);
+            PageControl1->addTab(TabSheets[i], QString::fromUtf8(entry.tabCaption));
         }
+        TabSheets[kReferencePage] = new TTabSheet(QStringLiteral("Tab22"), 0);
+        PageControl1->addTab(TabSheets[kReferencePage], QStringLiteral("Справочная информация"));
     });
     auto fill = [](QWidget* sheet, QWidget* content) {
         auto* l = new QVBoxLayout(sheet);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(content);
     };
-    FrameQFC1 = new TFrameQFC;
-    fill(TabSheets[1], FrameQFC1);
+    for (int i = 0; i < kCalcPages; ++i) {
+        Frames[std::size_t(i)] = createPage(QLatin1String(rules::kPages[std::size_t(i)].code));
+        if (Frames[std::size_t(i)])
+            fill(TabSheets[i], Frames[std::size_t(i)]);
+    }
     HtmlViewer1 = new QTextBrowser;
     HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
     HtmlViewer1->setOpenLinks(false);
@@ -152,15 +146,18 @@ void TForm1::FormCreate()
         if (TCalcPage* page = calcPage(i))
             page->setReportShown(false);
     Scales.fill(kZoomPageWidth);
-    FrameQFC1->sComboBox2Change();
+    // The choices some pages never offer, then the count handlers run last.
+    for (int i = 0; i < kCalcPages; ++i)
+        if (TCalcPage* page = calcPage(i))
+            page->disableUnofferedChoices();
+    for (int i = 0; i < kCalcPages; ++i)
+        if (TCalcPage* page = calcPage(i))
+            page->startupCountChange();
 }
 
 TCalcPage* TForm1::calcPage(int pageIndex) const
 {
-    switch (pageIndex) {
-    case 1: return FrameQFC1;
-    default: return nullptr;
-    }
+    return pageIndex >= 0 && pageIndex < kCalcPages ? Frames[std::size_t(pageIndex)] : nullptr;
 }
 
 void TForm1::TableClickCell(int row, int)

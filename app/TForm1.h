@@ -21,7 +21,6 @@ class TCatalogTable;
 class TCalcPage;
 class TFormHtmlResult;
 class TFormPrints;
-class TFrameQFC;
 
 // A tab sheet of the page control; Tag is the catalogue row of its model.
 class TTabSheet : public QWidget {
@@ -48,7 +47,7 @@ public:
     QTabWidget* PageControl1;
     std::array<TTabSheet*, 15> TabSheets{};  // sTabSheet1 … sTabSheet14, Tab22
     QTextBrowser* HtmlViewer1;
-    TFrameQFC* FrameQFC1;
+    std::array<TCalcPage*, kCalcPages> Frames{};  // FrameQFS1 … FrameQE1 by page index; nullptr while not built
     QWidget* sPanel1;
     QPushButton* MasterButton;
     QLabel* sLabelScale;

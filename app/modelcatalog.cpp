@@ -1,30 +1,23 @@
 #include "app/modelcatalog.h"
 
-const std::array<ModelEntry, 14> ModelCatalog = {{
-    {"«Ладарит»-QFS", "Поверхностные анодные заземлители", "ТУ 3435-101-00000000-2026"},
-    {"«Ладарит»-QFC", "Комплектные анодные заземлители", "ТУ 3435-102-00000000-2026"},
-    {"«Ладарит»-QFD", "Глубинные анодные заземлители", "ТУ 3435-103-00000000-2026"},
-    {"«Ладарит»-QFDB", "Блочные глубинные заземлители", "ТУ 3435-104-00000000-2026"},
-    {"«Ладарит»-QFCD", "Комплектные глубинные заземлители", "ТУ 3435-105-00000000-2026"},
-    {"«Ладарит»-QN", "Магнетитовые анодные заземлители (поверхностные)", "ТУ 3435-201-00000000-2026"},
-    {"«Ладарит»-QNC", "Комплектные магнетитовые заземлители", "ТУ 3435-202-00000000-2026"},
-    {"«Ладарит»-QN", "Магнетитовые анодные заземлители (цепочка, гирлянда)", "ТУ 3435-201-00000000-2026"},
-    {"«Ладарит»-QNCD", "Комплектные глубинные магнетитовые заземлители", "ТУ 3435-202-00000000-2026"},
-    {"«Ладарит»-QLS", "Малорастворимые заземлители поверхностные", "ТУ 3435-301-00000000-2026"},
-    {"«Ладарит»-QLCS", "Малорастворимые заземлители комплектные поверхностные", "ТУ 3435-301-00000000-2026"},
-    {"«Ладарит»-QLD", "Малорастворимые заземлители глубинные", "ТУ 3435-301-00000000-2026"},
-    {"«Ладарит»-QLCD", "Малорастворимые заземлители комплектные глубинные", "ТУ 3435-301-00000000-2026"},
-    {"«Ладарит»-QE", "Протяженный анодный заземлитель", "ТУ 3435-401-00000000-2026"},
-}};
+#include "rules/pagetable.h"
 
-const std::array<const char*, 14> ModelIconKeys = {"qfs", "qfc", "qfd", "qfdb", "qfcd", "qns", "qnc",
-                                                   "qnd", "qncd", "qls", "qlcs", "qld", "qlcd", "qe"};
+// The catalogue's models follow the page table.
+const std::array<ModelEntry, 14> ModelCatalog = [] {
+    std::array<ModelEntry, 14> models{};
+    for (std::size_t i = 0; i < models.size(); ++i)
+        models[i] = {rules::kPages[i].displayName, rules::kPages[i].description, rules::kPages[i].designation};
+    return models;
+}();
+
+const std::array<const char*, 14> ModelIconKeys = [] {
+    std::array<const char*, 14> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = rules::kPages[i].iconKey;
+    return keys;
+}();
 
 namespace {
-// Catalogue rows 0 … 23: the model entry of a model row, or -1 for headings.
-constexpr std::array<int, kCatalogRows> kEntryOfRow = {-1, -1, 0,  1,  -1, 2,  3,  4,  -1, -1, 5,  6,
-                                                       -1, 7,  8,  -1, -1, 9,  10, -1, 11, 12, -1, 13};
-
 // Reference pages of the heading rows.
 QString headingPage(int row)
 {
@@ -41,7 +34,7 @@ QString headingPage(int row)
 
 int modelEntryOfRow(int row)
 {
-    return row >= 0 && row < kCatalogRows ? kEntryOfRow[row] : -1;
+    return row >= 0 && row < kCatalogRows ? rules::pageOfCatalogRow(row) : -1;
 }
 
 CatalogRow catalogRow(int row)
@@ -53,7 +46,7 @@ CatalogRow catalogRow(int row)
         r.isHeading = false;
         return r;
     }
-    const int entry = kEntryOfRow[row];
+    const int entry = rules::pageOfCatalogRow(row);
     r.isHeading = entry < 0;
     if (r.isHeading) {
         r.detailsPage = headingPage(row);

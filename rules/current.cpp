@@ -19,6 +19,8 @@ CurrentVerdict checkLoadCurrent(const QString& currentText, const CurrentLimits&
     return CurrentVerdict::Accepted;
 }
 
+QString defaultCurrent(const CurrentLimits& limits) { return numtext::floatToStr(limits.recommended / 2); }
+
 PageError loadCurrentError(const CurrentLimits& limits)
 {
     PageError e{ErrorCode::LoadCurrent};

@@ -47,6 +47,10 @@ CurrentVerdict checkLoadCurrent(const QString& currentText, const CurrentLimits&
 // The message of a refused current.
 PageError loadCurrentError(const CurrentLimits& limits);
 
+// The default current a page writes when its count changes: half the
+// recommended maximum, as general float text.
+QString defaultCurrent(const CurrentLimits& limits);
+
 // Load-current labels: of an anode grounding (surface and well-field pages)
 // and of a field of wells (chain and extended pages).
 QString loadCurrentLabel(const CurrentLimits& limits);

@@ -14,6 +14,6 @@ QString anodeCountLabel(int type)
 
 QString defaultResistivity() { return QStringLiteral("50"); }
 
-QString defaultCurrent(double n) { return numtext::floatToStr(kCurrent.recommended * n / 2); }
+QString defaultCurrent(double n) { return rules::defaultCurrent(limitsOf(n, kCurrent)); }
 
 } // namespace rules::qfc

@@ -30,6 +30,9 @@
 #include "tests/support/localerun.h"
 #include "pages/surface/TFrameQFC.h"
 
+// The QFC page of the main window.
+static TFrameQFC* qfcPage(const TForm1& form) { return qobject_cast<TFrameQFC*>(form.calcPage(1)); }
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -92,8 +95,8 @@ void TestMainWindow::pointIsTheDecimalSeparator()
 {
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
     QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral("."));
-    QCOMPARE(form->FrameQFC1->sComboBox1->itemText(0), QStringLiteral("2.0"));
-    QCOMPARE(form->FrameQFC1->sEdit4->text(), QStringLiteral("2.5"));
+    QCOMPARE(qfcPage(*form)->sComboBox1->itemText(0), QStringLiteral("2.0"));
+    QCOMPARE(qfcPage(*form)->sEdit4->text(), QStringLiteral("2.5"));
 }
 
 void TestMainWindow::windowAndMenus()
@@ -152,7 +155,8 @@ void TestMainWindow::pageControlDesign()
     }
     QCOMPARE(form->TabSheets[14]->objectName(), QStringLiteral("Tab22"));
     QCOMPARE(form->TabSheets[1]->objectName(), QStringLiteral("sTabSheet2"));
-    QCOMPARE(form->calcPage(1), form->FrameQFC1);
+    QCOMPARE(form->calcPage(1)->objectName(), QStringLiteral("FrameQFC1"));
+    QCOMPARE(form->calcPage(1)->parentWidget(), form->TabSheets[1]);
 }
 
 void TestMainWindow::startupState()
@@ -171,7 +175,7 @@ void TestMainWindow::startupState()
     for (unsigned char s : form->Scales)
         QCOMPARE(int(s), 8);
     // The QFC page: lists filled, limits 10 and 5, current 2.5, no report.
-    TFrameQFC* qfc = form->FrameQFC1;
+    TFrameQFC* qfc = qfcPage(*form);
     QVERIFY(qfc->sLabel4->text().contains(QStringLiteral("не более 10, рекомендуемые значения не более 5")));
     QCOMPARE(qfc->sEdit4->text(), QStringLiteral("2.5"));
     QCOMPARE(qfc->sComboBox3->count(), 21);
@@ -234,12 +238,12 @@ void TestMainWindow::zoomFollowsTheSelectedTab()
     QCOMPARE(form->sComboBoxScale->currentIndex(), 8);
 
     // "50%" on the QFC tab: remembered for it and applied to its preview.
-    form->FrameQFC1->ButtonQFC->click();
+    qfcPage(*form)->ButtonQFC->click();
     form->sComboBoxScale->setCurrentIndex(5);
     emit form->sComboBoxScale->activated(5);
     QCOMPARE(int(form->Scales[1]), 5);
-    QCOMPARE(form->FrameQFC1->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::CustomZoom);
-    QVERIFY(qAbs(form->FrameQFC1->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
+    QCOMPARE(qfcPage(*form)->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    QVERIFY(qAbs(qfcPage(*form)->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
 
     // The reference tab shows disabled controls, and a choice made there
     // changes nothing; back on QFC the choice returns.
@@ -247,14 +251,14 @@ void TestMainWindow::zoomFollowsTheSelectedTab()
     form->sComboBoxScale->setCurrentIndex(9);
     form->sComboBoxScaleClick();
     QCOMPARE(int(form->Scales[1]), 5);
-    QVERIFY(qAbs(form->FrameQFC1->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
+    QVERIFY(qAbs(qfcPage(*form)->RVPrintPreview1->zoomFactor() - 0.5) < 1e-9);
     form->Scales[1] = 5;
     clickTab(1);
     QCOMPARE(form->sComboBoxScale->currentText(), QStringLiteral("50%"));
 
     form->sComboBoxScale->setCurrentIndex(8);
     emit form->sComboBoxScale->activated(8);
-    QCOMPARE(form->FrameQFC1->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    QCOMPARE(qfcPage(*form)->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::FitToWidth);
     for (int i = 0; i < 14; ++i)
         QCOMPARE(int(form->Scales[i]), 8);
 }
@@ -296,11 +300,11 @@ void TestMainWindow::newReportTakesTheShownZoom()
     emit form->sComboBoxScale->activated(3);
     TFormHtmlResult reports;
     form->attachReportForm(&reports);
-    form->FrameQFC1->ButtonQFC->click();
-    QPrintPreviewWidget* preview = form->FrameQFC1->RVPrintPreview1;
+    qfcPage(*form)->ButtonQFC->click();
+    QPrintPreviewWidget* preview = qfcPage(*form)->RVPrintPreview1;
     QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
     QVERIFY(qAbs(preview->zoomFactor() - 1.0) < 1e-9);
-    QVERIFY(reports.RichViewEditQFC->document()->toPlainText().contains(QStringLiteral("17.03")));
+    QVERIFY(reports.editorFor(QStringLiteral("QFC"))->document()->toPlainText().contains(QStringLiteral("17.03")));
 }
 
 // Review pictures for a person to look at (not assertions): run with
@@ -316,7 +320,7 @@ void TestMainWindow::reviewShots()
     form->resize(1280, 960);
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
     clickTab(1);
-    form->FrameQFC1->ButtonQFC->click();
+    qfcPage(*form)->ButtonQFC->click();
     QTest::qWait(100);
     QVERIFY(form->grab().save(dir + QStringLiteral("/qfc-width.png")));
     form->sComboBoxScale->setCurrentIndex(5);
@@ -336,8 +340,8 @@ void TestMainWindow::reviewShots()
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir + QStringLiteral("/qfc.pdf"));
-    pdf.setPageLayout(form->FrameQFC1->printLayout()->pageLayout());
-    report::paintPages(*reports.RichViewEditQFC->document(), &pdf);
+    pdf.setPageLayout(qfcPage(*form)->printLayout()->pageLayout());
+    report::paintPages(*reports.editorFor(QStringLiteral("QFC"))->document(), &pdf);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -20,6 +20,9 @@
 #include "pages/common/testsupport/guitest.h"
 #include "pages/surface/TFrameQFC.h"
 
+// The QFC page of the main window.
+static TFrameQFC* qfcPage(const TForm1& form) { return qobject_cast<TFrameQFC*>(form.calcPage(1)); }
+
 class TestPrintSave : public QObject {
     Q_OBJECT
 private slots:
@@ -75,8 +78,8 @@ void TestPrintSave::computeQfc()
 {
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
     QCOMPARE(form->PageControl1->currentIndex(), 1);
-    form->FrameQFC1->ButtonQFC->click();
-    QVERIFY(form->FrameQFC1->reportShown());
+    qfcPage(*form)->ButtonQFC->click();
+    QVERIFY(qfcPage(*form)->reportShown());
 }
 
 void TestPrintSave::printsTheActiveCalculationTab()
@@ -85,11 +88,11 @@ void TestPrintSave::printsTheActiveCalculationTab()
     bool seen = false;
     fixture->onModal = [&](QWidget* modal) {
         seen = modal == prints;
-        QCOMPARE(prints->PrintSource, reports->RichViewEditQFC);
+        QCOMPARE(prints->PrintSource, reports->editorFor(QStringLiteral("QFC")));
         QVERIFY(prints->ButtonPrint->isEnabled());
         QVERIFY(prints->windowState() & Qt::WindowMaximized);
     };
-    form->FrameQFC1->ButtonPrint->click();  // "Печать" under the report
+    qfcPage(*form)->ButtonPrint->click();  // "Печать" under the report
     QVERIFY(seen);
     QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
     fixture->clear();
@@ -125,14 +128,14 @@ void TestPrintSave::saveItemFollowsTheReport()
     };
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
     QVERIFY(!opened());  // nothing computed yet
-    form->FrameQFC1->ButtonQFC->click();
+    qfcPage(*form)->ButtonQFC->click();
     QVERIFY(opened());
     clickTab(14);
     form->LoadDescriptionHTML(3);  // the catalogue enables it, the menu decides
     QVERIFY(!opened());
     clickTab(1);
-    form->FrameQFC1->sEdit2->clear();
-    form->FrameQFC1->ButtonQFC->click();  // failed: the report is hidden
+    qfcPage(*form)->sEdit2->clear();
+    qfcPage(*form)->ButtonQFC->click();  // failed: the report is hidden
     fixture->clear();
     QVERIFY(!opened());
 }
@@ -216,7 +219,7 @@ void TestPrintSave::reviewShots()
         QSKIP("set LADARIT_SHOTS to a folder to write review pictures");
     computeQfc();
     QVERIFY(form->saveReport(1, dir + QStringLiteral("/qfc.rtf"), 1));
-    QTextDocument* doc = reports->RichViewEditQFC->document();
+    QTextDocument* doc = reports->editorFor(QStringLiteral("QFC"))->document();
     const QString html = doc->toHtml();
     doc->setHtml(html + html);  // two pages
     prints->resize(1280, 960);

@@ -5,20 +5,8 @@
 TFormHtmlResult::TFormHtmlResult(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormHtmlResult"));
-    RichViewEditQFS = newEditor(QStringLiteral("QFS"));
-    RichViewEditQFC = newEditor(QStringLiteral("QFC"));
-    RichViewEditQFD = newEditor(QStringLiteral("QFD"));
-    RichViewEditQFDB = newEditor(QStringLiteral("QFDB"));
-    RichViewEditQFCD = newEditor(QStringLiteral("QFCD"));
-    RichViewEditQNS = newEditor(QStringLiteral("QNS"));
-    RichViewEditQNC = newEditor(QStringLiteral("QNC"));
-    RichViewEditQND = newEditor(QStringLiteral("QND"));
-    RichViewEditQNCD = newEditor(QStringLiteral("QNCD"));
-    RichViewEditQLCS = newEditor(QStringLiteral("QLCS"));
-    RichViewEditQLCD = newEditor(QStringLiteral("QLCD"));
-    RichViewEditQE = newEditor(QStringLiteral("QE"));
-    RichViewEditQLS = newEditor(QStringLiteral("QLS"));
-    RichViewEditQLD = newEditor(QStringLiteral("QLD"));
+    for (std::size_t i = 0; i < rules::kPages.size(); ++i)
+        RichViewEdit[i] = newEditor(QLatin1String(rules::kPages[i].code));
     RichViewEditInfo = newEditor(QStringLiteral("Info"));
 }
 
@@ -38,7 +26,7 @@ QTextEdit* TFormHtmlResult::editorFor(const QString& code) const
 
 QTextEdit* TFormHtmlResult::editorForTab(int tab) const
 {
-    static const char* const codes[15] = {"QFS", "QFC", "QFD", "QFDB", "QFCD", "QNS", "QNC", "QND",
-                                          "QNCD", "QLS", "QLCS", "QLD", "QLCD", "QE", "Info"};
-    return tab >= 0 && tab < 15 ? editorFor(QLatin1String(codes[tab])) : nullptr;
+    if (tab >= 0 && tab < int(RichViewEdit.size()))
+        return RichViewEdit[std::size_t(tab)];
+    return tab == int(RichViewEdit.size()) ? RichViewEditInfo : nullptr;
 }

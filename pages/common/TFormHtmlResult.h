@@ -1,10 +1,15 @@
 #pragma once
-// The hidden report form: one rich-text editor per calculation page (and one
-// for printing the reference page). A page always reuses its own editor, so a
-// new report replaces that page's previous one; printing and saving read the
-// report from there.
+// The hidden report form: one rich-text editor per calculation page, named
+// "RichViewEdit" + the page's model code, in page order (and one for printing
+// the reference page). A page always reuses its own editor, so a new report
+// replaces that page's previous one; printing and saving read the report from
+// there.
 
 #include <QWidget>
+
+#include <array>
+
+#include "rules/pagetable.h"
 
 class QTextEdit;
 
@@ -13,21 +18,8 @@ class TFormHtmlResult : public QWidget {
 public:
     explicit TFormHtmlResult(QWidget* parent = nullptr);
 
-    QTextEdit* RichViewEditQFS;
-    QTextEdit* RichViewEditQFC;
-    QTextEdit* RichViewEditQFD;
-    QTextEdit* RichViewEditQFDB;
-    QTextEdit* RichViewEditQFCD;
-    QTextEdit* RichViewEditQNS;
-    QTextEdit* RichViewEditQNC;
-    QTextEdit* RichViewEditQND;
-    QTextEdit* RichViewEditQNCD;
-    QTextEdit* RichViewEditQLCS;
-    QTextEdit* RichViewEditQLCD;
-    QTextEdit* RichViewEditQE;
-    QTextEdit* RichViewEditQLS;
-    QTextEdit* RichViewEditQLD;
-    QTextEdit* RichViewEditInfo;
+    std::array<QTextEdit*, rules::kPageCount> RichViewEdit{};  // by page index: RichViewEditQFS …
+    QTextEdit* RichViewEditInfo;                                  // the reference page's preview document
 
     // The editor of a page by its model code ("QFC", "QNS" …, "Info").
     QTextEdit* editorFor(const QString& code) const;

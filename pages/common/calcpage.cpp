@@ -1,5 +1,6 @@
 #include "pages/common/calcpage.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QTextEdit>
@@ -10,10 +11,12 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "pages/common/errormessage.h"
+#include "pages/common/radiogroup.h"
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
 #include "text/numtext.h"
@@ -21,20 +24,26 @@
 namespace {
 // Page margins of every report, mm.
 constexpr double kReportMarginMm = 20.0;
-constexpr double kResistanceFloor = 0.01;  // ohm; results at or below it are implausible
+
+const rules::models::Model& modelOf(const QString& code)
+{
+    const rules::models::Model* model = rules::models::findModel(code);
+    Q_ASSERT_X(model, "TCalcPage", "a page of a model the registry does not know");
+    return *model;
+}
 } // namespace
 
-TCalcPage::TCalcPage(const QString& code, const QString& title, QWidget* parent)
-    : QWidget(parent), m_code(code), m_printer(new QPrinter(QPrinter::HighResolution))
+TCalcPage::TCalcPage(const QString& code, QWidget* parent)
+    : QWidget(parent), m_model(modelOf(code)), m_printer(new QPrinter(QPrinter::HighResolution))
 {
-    setObjectName(QStringLiteral("Frame") + code + QStringLiteral("1"));
+    setObjectName(QStringLiteral("Frame") + m_model.code + QStringLiteral("1"));
     m_printer->setPageSize(QPageSize(QPageSize::A4));
     m_printer->setPageMargins(QMarginsF(kReportMarginMm, kReportMarginMm, kReportMarginMm, kReportMarginMm),
                               QPageLayout::Millimeter);
 
     auto* layout = new QVBoxLayout(this);
 
-    sLabel8 = new QLabel(title, this);
+    sLabel8 = new QLabel(m_model.title, this);
     sLabel8->setObjectName(QStringLiteral("sLabel8"));
     sLabel8->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("Tahoma"), 12, QFont::Bold);
@@ -44,17 +53,17 @@ TCalcPage::TCalcPage(const QString& code, const QString& title, QWidget* parent)
 
     QFCGroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), this);
     QFCGroupBox1->setObjectName(QStringLiteral("QFCGroupBox1"));
-    m_inputs = new QGridLayout(QFCGroupBox1);
-    m_inputs->setColumnStretch(0, 1);
+    m_inputGrid = new QGridLayout(QFCGroupBox1);
+    m_inputGrid->setColumnStretch(0, 1);
     layout->addWidget(QFCGroupBox1);
 
     QFCGroupBox2 = new QGroupBox(QStringLiteral("Настройка параметров"), this);
     QFCGroupBox2->setObjectName(QStringLiteral("QFCGroupBox2"));
-    m_options = new QHBoxLayout(QFCGroupBox2);
+    m_optionRow = new QHBoxLayout(QFCGroupBox2);
     layout->addWidget(QFCGroupBox2);
 
     calcButton = new QPushButton(QStringLiteral("Расчет"), this);
-    calcButton->setObjectName(QStringLiteral("Button") + code);
+    calcButton->setObjectName(QStringLiteral("Button") + m_model.code);
     layout->addWidget(calcButton);
     connect(calcButton, &QPushButton::clicked, this, &TCalcPage::Calculate);
 
@@ -109,13 +118,15 @@ void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStr
     emit reportBuilt(this);
 }
 
-void TCalcPage::reportFromTemplate(const QString& FileName, const QStringList& Names, const QStringList& Values)
+void TCalcPage::reportFromTemplate(const QString& FileName)
 {
     if (QFile::exists(FileName))
-        OutResult(m_editor, FileName, Names, Values);
+        OutResult(m_editor, FileName, m_reportValues.Names, m_reportValues.Values);
     else
         showError({rules::ErrorCode::MissingFile, 0, 0, FileName});
 }
+
+void TCalcPage::buildReport(const QString& templateName) { reportFromTemplate(templatePath(templateName)); }
 
 QString TCalcPage::templatePath(const QString& name) const
 {
@@ -142,16 +153,60 @@ QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QW
     label->setBuddy(control);
     control->setParent(QFCGroupBox1);
     control->setFixedWidth(130);
-    const int row = m_inputs->rowCount();
-    m_inputs->addWidget(label, row, 0);
-    m_inputs->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
+    const int row = m_inputGrid->rowCount();
+    m_inputGrid->addWidget(label, row, 0);
+    m_inputGrid->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
 void TCalcPage::addOptionGroup(QWidget* group)
 {
     group->setParent(QFCGroupBox2);
-    m_options->addWidget(group);
+    m_optionRow->addWidget(group);
+}
+
+void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    m_inputs << InputBinding{QLatin1String(word), control, label};
+}
+
+void TCalcPage::bindOption(const char* name, TRadioGroup* group) { m_options << OptionBinding{QLatin1String(name), group}; }
+
+QWidget* TCalcPage::inputControl(const QString& word) const
+{
+    for (const InputBinding& b : m_inputs)
+        if (b.word == word)
+            return b.control;
+    return nullptr;
+}
+
+TRadioGroup* TCalcPage::optionGroup(const QString& name) const
+{
+    for (const OptionBinding& o : m_options)
+        if (o.name == name)
+            return o.group;
+    return nullptr;
+}
+
+rules::models::PageState TCalcPage::pageState() const
+{
+    rules::models::PageState state;
+    for (const OptionBinding& o : m_options)
+        state.options.insert(o.name, o.group->itemIndex());
+    state.inputs.reserve(m_inputs.size());
+    for (const InputBinding& b : m_inputs) {
+        rules::models::Field f;
+        f.name = b.word;
+        f.label = b.label ? b.label->text() : QString();
+        f.text = controlText(b.control);
+        f.enabled = b.control->isEnabledTo(this);
+        state.inputs << f;
+    }
+    return state;
 }
 
 QString TCalcPage::controlText(const QWidget* control)
@@ -160,56 +215,123 @@ QString TCalcPage::controlText(const QWidget* control)
         return edit->text();
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return spin->text();
     return {};
 }
 
-bool TCalcPage::numberOf(const QWidget* control, double& value)
+QList<QWidget*> TCalcPage::tabStops() const
 {
-    return numtext::tryParse(controlText(control), value);
+    QList<QWidget*> stops;
+    const auto usable = [this](QWidget* w) { return w->isEnabledTo(this) && w->isVisibleTo(this); };
+    for (const InputBinding& b : m_inputs)
+        if (usable(b.control))
+            stops << b.control;
+    for (const OptionBinding& o : m_options) {
+        // An option group is one stop: its chosen item (arrow keys move inside it).
+        QRadioButton* stop = nullptr;
+        for (QRadioButton* button : o.group->findChildren<QRadioButton*>())
+            if (usable(button) && (!stop || button->isChecked()))
+                stop = button;
+        if (stop && usable(o.group))
+            stops << stop;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(calcButton), static_cast<QWidget*>(ButtonPrint)})
+        if (usable(w))
+            stops << w;
+    return stops;
+}
+
+bool TCalcPage::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    QWidget* focus = focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < stops.size() && at < 0; ++i) {
+        QWidget* stop = stops.at(i);
+        auto* radio = qobject_cast<QRadioButton*>(stop);
+        if (focus && (focus == stop || stop->isAncestorOf(focus)
+                      || (radio && radio->parentWidget()->isAncestorOf(focus))))
+            at = i;
+    }
+    const qsizetype to = at + (next ? 1 : -1);
+    if (at < 0 || to < 0 || to >= stops.size())
+        return QWidget::focusNextPrevChild(next);
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TCalcPage::refuseCurrent(const rules::PageError& error)
+{
+    showError(error);
+    setReportShown(false);
+    QWidget* current = inputControl(QStringLiteral("ia"));
+    if (!current)
+        return;
+    current->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(current))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(current); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 bool TCalcPage::checkLoadCurrent()
 {
-    const CurrentRule rule = currentRule();
-    double n = 0;
-    if (!numberOf(rule.countControl, n))
+    const QWidget* current = inputControl(QStringLiteral("ia"));
+    const std::optional<rules::CurrentLimits> limits = m_model.currentLimits(pageState());
+    if (!current || !limits
+        || rules::checkLoadCurrent(controlText(current), *limits) != rules::CurrentVerdict::Refused)
         return true;
-    if (rules::checkLoadCurrent(rule.edit->text(), n, rule.factors) != rules::CurrentVerdict::Refused)
-        return true;
-    showError(rules::loadCurrentError(n, rule.factors));
-    setReportShown(false);
-    rule.edit->setFocus();
-    rule.edit->selectAll();
+    refuseCurrent(rules::loadCurrentError(*limits));
     return false;
+}
+
+void TCalcPage::keepResults(const rules::models::Evaluation& ev)
+{
+    m_results = ev.results;
+    m_reportValues = ev.report;
+    outOm = ev.result(QStringLiteral("outOm"));
+    outYear = ev.result(QStringLiteral("outYear"));
+    outLen = 0;
+    for (const rules::models::Result& r : ev.results)
+        if (r.name.compare(QLatin1String("outLen"), Qt::CaseInsensitive) == 0)  // OutLen or outLen
+            outLen = r.value;
 }
 
 void TCalcPage::Calculate()
 {
-    // 1. Every numeric input must hold a number.
-    for (const QWidget* input : numericInputs()) {
-        double ignored = 0;
-        if (!numberOf(input, ignored)) {
-            showError({rules::ErrorCode::EmptyField});
-            setReportShown(false);
-            return;
-        }
-    }
-    // 2. The load current must lie within the page's limits.
-    if (!checkLoadCurrent())
-        return;
-    // 3. The formula; an arithmetic fault leaves the page as it was.
-    if (compute() != formulas::CalcStatus::Ok) {
-        showError({rules::ErrorCode::CalcFailed});
-        return;
-    }
-    // 4. A resistance of 0.01 ohm or less is not a plausible result.
-    if (outOm <= kResistanceFloor) {
+    using rules::models::Stage;
+    const rules::models::Evaluation ev = m_model.calculate(pageState(), true);
+    switch (ev.stage) {
+    case Stage::Numbers:
+    case Stage::LaterNumbers:
+        showError(ev.error);
         setReportShown(false);
-        showError({rules::ErrorCode::CalcFailed});
+        return;
+    case Stage::LoadCurrent:
+        refuseCurrent(ev.error);
+        return;
+    case Stage::Formula:  // an arithmetic fault leaves the page as it was
+        showError(ev.error);
+        return;
+    case Stage::None:
+    case Stage::Plausibility:
+        break;
+    }
+    keepResults(ev);
+    const bool plausible = ev.stage != Stage::Plausibility;
+    const bool reportFirst = m_model.reportOrder == rules::models::ReportOrder::BeforePlausibility;
+    // Pages that build the report first build it also for an implausible
+    // result, and then hide it.
+    if (reportFirst)
+        buildReport(ev.templateName);
+    if (!plausible) {
+        setReportShown(false);
+        showError(ev.error);
         return;
     }
-    // 5. Show the report.
     setReportShown(true);
     RVPrintPreview1->setFocus();
-    buildReport();
+    if (!reportFirst)
+        buildReport(ev.templateName);
 }

@@ -1,35 +1,36 @@
 #pragma once
 // The base of every calculation page: the shared layout (title, input and
 // option groups, the "Расчет" button, the print panel, the report preview),
-// the error box, the load-current check, and the "Расчет" sequence. A page
-// supplies its controls, its inputs and formula call, and its report.
+// the error box, and the "Расчет" sequence. A page binds each of its controls
+// to its input word once; the base builds the page state from the bound
+// controls and asks the page's model for the checks, the results and the
+// report, so no page parses, checks or calls a formula itself.
 
+#include <QList>
 #include <QWidget>
 
-#include "formulas/fpguard.h"
-#include "rules/current.h"
-#include "rules/messages.h"
+#include "rules/models.h"
 
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 class QTextDocument;
 class QTextEdit;
+class TRadioGroup;
 
 class TCalcPage : public QWidget {
     Q_OBJECT
 public:
-    // `code` is the model code ("QFC"), `title` the model's display name.
-    TCalcPage(const QString& code, const QString& title, QWidget* parent = nullptr);
+    // `code` is the model code ("QFC"); the page calculates with that model.
+    explicit TCalcPage(const QString& code, QWidget* parent = nullptr);
     ~TCalcPage() override;
 
     // Layout roles shared by all pages.
-    QLabel* sLabel8;               // title
+    QLabel* sLabel8;               // title: the model's display name
     QGroupBox* QFCGroupBox1;       // "Исходные данные"
     QGroupBox* QFCGroupBox2;       // "Настройка параметров"
     QPushButton* calcButton;       // "Расчет", named after the model (ButtonQFC …)
@@ -37,16 +38,27 @@ public:
     QPushButton* ButtonPrint;      // "Печать"
     QPrintPreviewWidget* RVPrintPreview1;  // report preview
 
-    // Results of the last calculation that passed the checks.
+    // Results of the last calculation that passed the formula.
     double outOm = 0;    // resistance to current spreading, ohm
     double outYear = 0;  // service life, years
+    double outLen = 0;   // overall length of the grounding, m (OutLen on the surface pages)
+    // Every result of that calculation (length, activator, well filling …).
+    const QList<rules::models::Result>& results() const { return m_results; }
 
     // Data folder (ends with "/"), where the report templates are found.
     void setDataPath(const QString& path) { m_dataPath = path; }
     QString dataPath() const { return m_dataPath; }
 
-    // Model code of the page ("QFC" …).
-    QString code() const { return m_code; }
+    QString code() const { return m_model.code; }
+    const rules::models::Model& model() const { return m_model; }
+
+    // The page as the model sees it: option indices, the bound controls'
+    // texts, their labels' captions and whether they are enabled.
+    rules::models::PageState pageState() const;
+    // The bound control of an input word, or nullptr.
+    QWidget* inputControl(const QString& word) const;
+    // The bound radio group of an option, or nullptr.
+    TRadioGroup* optionGroup(const QString& name) const;
 
     // The page's editor on the hidden report form, which holds its last report.
     void setEditor(QTextEdit* editor) { m_editor = editor; }
@@ -61,9 +73,9 @@ public:
     // document out into pages and shows them in the preview.
     void OutResult(QTextEdit* editor, const QString& FileName, const QStringList& Names,
                    const QStringList& Values);
-    // The report function's last step: the template `FileName` (full path) if
-    // it exists, else the missing-file message.
-    void reportFromTemplate(const QString& FileName, const QStringList& Names, const QStringList& Values);
+    // The report of the last calculation put into the template `FileName`
+    // (full path), or the missing-file message.
+    void reportFromTemplate(const QString& FileName);
     // Full path of a template of the data folder.
     QString templatePath(const QString& name) const;
 
@@ -75,12 +87,16 @@ public:
     bool reportShown() const;
     void setReportShown(bool shown);
 
-    // Fills the page's lists at start-up and brings its dependent fields up
-    // to date (the main window calls it for every page in page order).
+    // Start-up, in the main window's order: fill the lists and bring the
+    // dependent fields up to date (every page); disable the choices a page
+    // never offers; run the count handlers that the main window runs last.
     virtual void fillStartupLists() = 0;
+    virtual void disableUnofferedChoices() {}
+    virtual void startupCountChange() {}
 
-    // The "Расчет" sequence: number check, load-current check, guarded
-    // calculation, plausibility test, report.
+    // The "Расчет" sequence: the model's checks in the page's order, the
+    // results, and the report before or after the plausibility test as the
+    // model says.
     void Calculate();
 
     // The load-current check of the page's current field; false (after its
@@ -100,32 +116,48 @@ protected:
     // Adds an option group to the option group box.
     void addOptionGroup(QWidget* group);
 
-    // The controls whose texts must parse as numbers on "Расчет".
-    virtual QList<QWidget*> numericInputs() const = 0;
-    // The current field, its count N and the page's factors.
-    struct CurrentRule {
-        QLineEdit* edit;
-        QWidget* countControl;
-        rules::CurrentFactors factors;
-    };
-    virtual CurrentRule currentRule() const = 0;
-    // Parses the inputs and runs the formula, writing the results.
-    virtual formulas::CalcStatus compute() = 0;
-    // Builds the report into the preview.
-    virtual void buildReport() = 0;
+    // Binds a control (an edit or a drop-down list) and its label to an input
+    // word. An editable list takes exactly what is typed: no completion from
+    // its items, nothing added to them.
+    void bindInput(const char* word, QWidget* control, QLabel* label);
+    // Binds a radio group to an option name.
+    void bindOption(const char* name, TRadioGroup* group);
+
+    // The report of the last calculation (the page's report function calls
+    // it with the template's full path).
+    virtual void buildReport(const QString& templateName);
+
+    // Tab moves through the page as it reads: the bound inputs top to
+    // bottom, then the option groups, then "Расчет" and "Печать"; past them
+    // it leaves the page as usual.
+    QList<QWidget*> tabStops() const;
+    bool focusNextPrevChild(bool next) override;
 
     static QString controlText(const QWidget* control);
-    // Parses a control's text; false when it is not a number.
-    static bool numberOf(const QWidget* control, double& value);
 
 private:
+    struct InputBinding {
+        QString word;
+        QWidget* control;
+        QLabel* label;
+    };
+    struct OptionBinding {
+        QString name;
+        TRadioGroup* group;
+    };
     void paintReport(QPrinter* printer);
+    void refuseCurrent(const rules::PageError& error);
+    void keepResults(const rules::models::Evaluation& ev);
 
-    QString m_code;
+    const rules::models::Model& m_model;
+    QList<InputBinding> m_inputs;
+    QList<OptionBinding> m_options;
+    QList<rules::models::Result> m_results;
+    rules::ReportValues m_reportValues;
     QString m_dataPath;
     QTextEdit* m_editor = nullptr;
     QPrinter* m_printer;
     QTextDocument* m_report = nullptr;
-    QGridLayout* m_inputs;
-    QHBoxLayout* m_options;
+    QGridLayout* m_inputGrid;
+    QHBoxLayout* m_optionRow;
 };

@@ -2,52 +2,24 @@
 // Calculation page of the complete ferrosilicon grounder «Ладарит»-QFC:
 // a row of complete grounders of type 23 or 43 in boreholes or a trench.
 
-#include "pages/common/calcpage.h"
+#include "pages/surface/TCompleteSurfaceFrame.h"
 
-class QComboBox;
-class QLineEdit;
-class TRadioGroup;
-
-class TFrameQFC : public TCalcPage {
+class TFrameQFC : public TCompleteSurfaceFrame {
     Q_OBJECT
 public:
     explicit TFrameQFC(QWidget* parent = nullptr);
 
-    QLineEdit* sEdit2;      // soil resistivity, ohm·m
-    QComboBox* sComboBox1;  // depth of the borehole or trench, m
-    QComboBox* sComboBox2;  // number of anodes
-    QLineEdit* sEdit4;      // load current, A
-    QComboBox* sComboBox3;  // spacing between grounders, m (editable)
-    QLabel* sLabel1;
-    QLabel* sLabel2;
-    QLabel* sLabel3;
-    QLabel* sLabel4;
-    QLabel* sLabel5;
-    TRadioGroup* RadioGroup3;  // "Тип размещения": vertical / horizontal
-    TRadioGroup* RadioGroup4;  // "Тип": 23 / 43
-    QPushButton* ButtonQFC;
-
-    double OutLen = 0;  // overall length of the grounding, m
-
-    // Formula call with the page's own result fields as outputs.
-    formulas::CalcStatus QFC(double hc, double pg, double ne, double ia, double la, int type23, int typeV);
+    TRadioGroup* RadioGroup4;  // type: "23" / "43"
+    QPushButton* ButtonQFC;    // "Расчет"
 
     void fillStartupLists() override;
+    void startupCountChange() override { sComboBox2Change(); }
 
-    // Handlers (the program may call them like the user's actions do).
-    void sComboBox1Change();
-    void sComboBox2Change();
-    void sEdit4Change();
-    void RadioGroup3Click();
-    void RadioGroup4Click();
+    void RadioGroup4Click();  // type chosen: the anode label names it
     void ButtonQFCClick() { Calculate(); }
-
-    // The report: the page's values put into the template `FileName`.
-    void QFCRTF(const QString& FileName);
+    // The report: the last calculation's values put into the template `FileName`.
+    void QFCRTF(const QString& FileName) { reportFromTemplate(FileName); }
 
 protected:
-    QList<QWidget*> numericInputs() const override;
-    CurrentRule currentRule() const override;
-    formulas::CalcStatus compute() override;
-    void buildReport() override;
+    void buildReport(const QString& templateName) override { QFCRTF(templatePath(templateName)); }
 };

@@ -52,7 +52,7 @@ void TestCups::printsToTheVirtualPrinter()
              "run through tests/cups/with_cups_pdf.sh");
     GuiTestFixture fixture;
     TFormHtmlResult reports;
-    QTextDocument* doc = reports.RichViewEditQFC->document();
+    QTextDocument* doc = reports.editorFor(QStringLiteral("QFC"))->document();
     // A report longer than a page, so the page count means something.
     QVERIFY(report::loadTemplate(*doc, QStringLiteral(LADARIT_DATA_DIR "/Templates/QFC.tpl")));
     const QString html = doc->toHtml();

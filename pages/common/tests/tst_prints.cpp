@@ -54,8 +54,8 @@ void TestPrints::init()
 {
     fixture = std::make_unique<GuiTestFixture>();
     reports = std::make_unique<TFormHtmlResult>();
-    reports->RichViewEditQFC->setHtml(longReport(110));  // three A4 pages
-    reports->RichViewEditQNC->setHtml(longReport(10));
+    reports->editorFor(QStringLiteral("QFC"))->setHtml(longReport(110));  // three A4 pages
+    reports->editorFor(QStringLiteral("QNC"))->setHtml(longReport(10));
     dialog = std::make_unique<TFormPrints>();
     dialog->setReportForm(reports.get());
 }
@@ -88,7 +88,7 @@ void TestPrints::startState()
     QCOMPARE(dialog->LastSourceIndex, -1);
     openOn(1);
     QCOMPARE(dialog->RVPrintPreview1->zoomMode(), QPrintPreviewWidget::FitInView);
-    QCOMPARE(dialog->PrintSource, reports->RichViewEditQFC);
+    QCOMPARE(dialog->PrintSource, reports->editorFor(QStringLiteral("QFC")));
     QCOMPARE(dialog->LabelPage->text(), QStringLiteral("из 3"));
     QCOMPARE(dialog->EditPage->text(), QStringLiteral("1"));
     QVERIFY(dialog->ButtonPrint->isEnabled());
@@ -107,7 +107,7 @@ void TestPrints::reopeningKeepsThePage()
     QCOMPARE(dialog->RVPrintPreview1->currentPage(), 3);
     dialog->hide();
     openOn(6);  // another tab starts at page 1
-    QCOMPARE(dialog->PrintSource, reports->RichViewEditQNC);
+    QCOMPARE(dialog->PrintSource, reports->editorFor(QStringLiteral("QNC")));
     QCOMPARE(dialog->LabelPage->text(), QStringLiteral("из 1"));
     dialog->hide();
     openOn(1);
@@ -157,7 +157,7 @@ void TestPrints::orientationRelaysPages()
     openOn(1);
     dialog->rbPaperOrient->clickItem(1);
     QCOMPARE(dialog->printLayout()->pageLayout().orientation(), QPageLayout::Landscape);
-    const int landscape = report::pageCount(*reports->RichViewEditQFC->document(), dialog->printLayout());
+    const int landscape = report::pageCount(*reports->editorFor(QStringLiteral("QFC"))->document(), dialog->printLayout());
     QVERIFY(landscape > 3);
     QCOMPARE(dialog->LabelPage->text(), QStringLiteral("из %1").arg(landscape));
     dialog->rbPaperOrient->clickItem(0);

@@ -1,0 +1,15 @@
+#include "pages/pagefactory.h"
+
+#include "pages/surface/TFrameQFC.h"
+#include "pages/surface/TFrameQNC.h"
+
+TCalcPage* createPage(const QString& code, QWidget* parent)
+{
+    if (code == QLatin1String("QFC"))
+        return new TFrameQFC(parent);
+    if (code == QLatin1String("QNC"))
+        return new TFrameQNC(parent);
+    if (code == QLatin1String("QLCS"))
+        return new TFrameQLCS(parent);
+    return nullptr;
+}

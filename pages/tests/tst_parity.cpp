@@ -1,0 +1,131 @@
+// Every page, driven through its widgets, against the command-line
+// calculator's evaluation of the same inputs: the state the page shows (texts
+// and captions), the outcome and its message, the results, and the report
+// text that lands in the page's editor.
+#include <QTextDocument>
+#include <QtTest>
+
+#include <cstring>
+
+#include "pages/common/calcpage.h"
+#include "pages/testsupport/pageharness.h"
+#include "report/reportdocument.h"
+#include "rules/messages.h"
+#include "rules/models.h"
+
+using namespace rules::models;
+
+namespace {
+
+// The report the calculator's evaluation gives, as text.
+QString expectedReport(const QString& dataPath, const Evaluation& ev)
+{
+    QTextDocument doc;
+    if (!report::loadTemplate(doc, dataPath + QStringLiteral("Templates/") + ev.templateName))
+        return QStringLiteral("<no template %1>").arg(ev.templateName);
+    report::ReplaceTextRTF(doc, ev.report.Names, ev.report.Values);
+    return doc.toPlainText();
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+class TestParity : public QObject {
+    Q_OBJECT
+private slots:
+    void pageAgreesWithCalculator_data();
+    void pageAgreesWithCalculator();
+};
+
+void TestParity::pageAgreesWithCalculator_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("options");  // "name=index …", chosen first, in order
+    QTest::addColumn<QString>("inputs");   // "word=text|…", set in order after the options
+
+    // The complete surface pages.
+    for (const char* code : {"QFC", "QNC", "QLCS"}) {
+        const QByteArray c(code);
+        QTest::newRow(c + " defaults") << code << "" << "";
+        QTest::newRow(c + " trench, 10 anodes, deeper") << code << "placement=1" << "ne=10|hc=2.5|ia=12.5";
+        QTest::newRow(c + " typed spacing and resistivity") << code << "" << "la=7.25|pg=120.55|hc=3.5";
+        QTest::newRow(c + " one-place current with two places") << code << "" << "ia=2.55";
+        QTest::newRow(c + " empty resistivity") << code << "" << "pg=";
+        QTest::newRow(c + " resistivity 0: arithmetic fault") << code << "" << "pg=0";
+        QTest::newRow(c + " spacing 0.5: ln 1 divides") << code << "" << "la=0.5";
+        QTest::newRow(c + " current above the limit") << code << "" << "ne=10|ia=80.1";
+        QTest::newRow(c + " current below 0.1") << code << "" << "ia=0.09";
+        QTest::newRow(c + " lone point as current") << code << "" << "ia=.";
+        QTest::newRow(c + " implausible resistance") << code << "placement=1" << "ne=20|pg=0.01|la=12";
+    }
+    QTest::newRow("QFC type 43, trench") << "QFC" << "type=1 placement=1" << "ne=6|ia=7|pg=120.5|la=3.5";
+    QTest::newRow("QFC type 43 and back") << "QFC" << "type=1 type=0" << "ne=40";
+    QTest::newRow("QFC implausible, 40 anodes") << "QFC" << "placement=1" << "ne=40|pg=0.01|la=12";
+}
+
+void TestParity::pageAgreesWithCalculator()
+{
+    QFETCH(QString, model); QFETCH(QString, options); QFETCH(QString, inputs);
+    PageHarness h(model);
+    for (const QString& o : options.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList kv = o.split(QLatin1Char('='));
+        QVERIFY2(h.choose(kv.at(0), kv.at(1).toInt()), qPrintable(o));
+    }
+    for (const QString& i : inputs.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = i.indexOf(QLatin1Char('='));
+        QVERIFY2(h.set(i.left(eq), i.mid(eq + 1)), qPrintable(i));
+    }
+    const PageState state = h.page()->pageState();
+    h.fixture().clear();
+    h.calculate();
+
+    // The calculator, given the options and the enabled inputs as the page holds them.
+    Request request;
+    request.options = state.options;
+    for (const Field& f : state.inputs)
+        if (f.enabled)
+            request.inputs << qMakePair(f.name, f.text);
+    const Evaluation ev = findModel(model)->evaluate(request);
+    QVERIFY2(ev.outcome != Outcome::Refused, qPrintable(ev.refusal));
+
+    // The page shows what the calculator resolves: texts and captions.
+    QCOMPARE(state.inputs.size(), ev.inputs.size());
+    for (qsizetype i = 0; i < state.inputs.size(); ++i) {
+        const Field& shown = state.inputs.at(i);
+        const Field& resolved = ev.inputs.at(i);
+        QCOMPARE(shown.name, resolved.name);
+        QCOMPARE(shown.enabled, resolved.enabled);
+        QCOMPARE(shown.text, resolved.text);
+        QCOMPARE(shown.label, resolved.label);
+    }
+
+    // Outcome and message.
+    const QStringList expectedMessages =
+        ev.ok() ? QStringList() : QStringList{rules::messageText(ev.error)};
+    QCOMPARE(h.messages(), expectedMessages);
+    QCOMPARE(h.page()->reportShown(), ev.ok());
+
+    // Results, to the last bit, and the report in the editor.
+    if (ev.stage == Stage::None || ev.stage == Stage::Plausibility) {
+        const QList<Result>& kept = h.page()->results();
+        QCOMPARE(kept.size(), ev.results.size());
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            QCOMPARE(kept.at(i).name, ev.results.at(i).name);
+            QVERIFY2(sameBits(kept.at(i).value, ev.results.at(i).value),
+                     qPrintable(kept.at(i).name + QStringLiteral(": %1 vs %2")
+                                                      .arg(kept.at(i).value, 0, 'g', 17)
+                                                      .arg(ev.results.at(i).value, 0, 'g', 17)));
+        }
+        QVERIFY(sameBits(h.page()->outOm, ev.result(QStringLiteral("outOm"))));
+    }
+    const bool reportBuilt =
+        ev.ok() || (ev.stage == Stage::Plausibility && findModel(model)->reportOrder == ReportOrder::BeforePlausibility);
+    if (reportBuilt)
+        QCOMPARE(h.reportText(), expectedReport(h.page()->dataPath(), ev));
+    else
+        QCOMPARE(h.reportText(), QString());
+}
+
+QTEST_MAIN(TestParity)
+#include "tst_parity.moc"
