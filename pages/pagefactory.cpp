@@ -1,5 +1,7 @@
 #include "pages/pagefactory.h"
 
+#include "pages/deep/deeppages.h"
+#include "pages/extended/extendedpages.h"
 #include "pages/surface/TFrameQFC.h"
 #include "pages/surface/TFrameQNC.h"
 
@@ -11,5 +13,7 @@ TCalcPage* createPage(const QString& code, QWidget* parent)
         return new TFrameQNC(parent);
     if (code == QLatin1String("QLCS"))
         return new TFrameQLCS(parent);
-    return nullptr;
+    if (TCalcPage* page = createDeepPage(code, parent))
+        return page;
+    return createExtendedPage(code, parent);
 }

@@ -165,21 +165,23 @@ void TCalcPage::addOptionGroup(QWidget* group)
     m_optionRow->addWidget(group);
 }
 
-void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label)
+void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label, QWidget* panel)
 {
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
-    m_inputs << InputBinding{QLatin1String(word), control, label};
+    m_inputs << InputBinding{QLatin1String(word), control, label, panel};
 }
+
+bool TCalcPage::inState(const InputBinding& b) const { return !b.panel || !b.panel->isHidden(); }
 
 void TCalcPage::bindOption(const char* name, TRadioGroup* group) { m_options << OptionBinding{QLatin1String(name), group}; }
 
 QWidget* TCalcPage::inputControl(const QString& word) const
 {
     for (const InputBinding& b : m_inputs)
-        if (b.word == word)
+        if (b.word == word && inState(b))
             return b.control;
     return nullptr;
 }
@@ -199,6 +201,8 @@ rules::models::PageState TCalcPage::pageState() const
         state.options.insert(o.name, o.group->itemIndex());
     state.inputs.reserve(m_inputs.size());
     for (const InputBinding& b : m_inputs) {
+        if (!inState(b))
+            continue;
         rules::models::Field f;
         f.name = b.word;
         f.label = b.label ? b.label->text() : QString();
@@ -225,7 +229,7 @@ QList<QWidget*> TCalcPage::tabStops() const
     QList<QWidget*> stops;
     const auto usable = [this](QWidget* w) { return w->isEnabledTo(this) && w->isVisibleTo(this); };
     for (const InputBinding& b : m_inputs)
-        if (usable(b.control))
+        if (inState(b) && usable(b.control))
             stops << b.control;
     for (const OptionBinding& o : m_options) {
         // An option group is one stop: its chosen item (arrow keys move inside it).

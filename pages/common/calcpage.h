@@ -118,8 +118,10 @@ protected:
 
     // Binds a control (an edit or a drop-down list) and its label to an input
     // word. An editable list takes exactly what is typed: no completion from
-    // its items, nothing added to them.
-    void bindInput(const char* word, QWidget* control, QLabel* label);
+    // its items, nothing added to them. A control on a `panel` that the page
+    // shows for some options only is part of the state while that panel is
+    // shown (two panels may then bind the same word).
+    void bindInput(const char* word, QWidget* control, QLabel* label, QWidget* panel = nullptr);
     // Binds a radio group to an option name.
     void bindOption(const char* name, TRadioGroup* group);
 
@@ -140,7 +142,9 @@ private:
         QString word;
         QWidget* control;
         QLabel* label;
+        QWidget* panel;  // nullptr: always in the state
     };
+    bool inState(const InputBinding& b) const;
     struct OptionBinding {
         QString name;
         TRadioGroup* group;

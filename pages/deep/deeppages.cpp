@@ -1,0 +1,3 @@
+#include "pages/deep/deeppages.h"
+
+TCalcPage* createDeepPage(const QString&, QWidget*) { return nullptr; }

@@ -1,0 +1,3 @@
+#include "pages/extended/extendedpages.h"
+
+TCalcPage* createExtendedPage(const QString&, QWidget*) { return nullptr; }
