@@ -3,10 +3,18 @@
 #include "pages/deep/deeppages.h"
 #include "pages/extended/extendedpages.h"
 #include "pages/surface/TFrameQFC.h"
+#include "pages/surface/TFrameQFS.h"
+#include "pages/surface/TFrameQNS.h"
 #include "pages/surface/TFrameQNC.h"
 
 TCalcPage* createPage(const QString& code, QWidget* parent)
 {
+    if (code == QLatin1String("QFS"))
+        return new TFrameQFS(parent);
+    if (code == QLatin1String("QNS"))
+        return new TFrameQNS(parent);
+    if (code == QLatin1String("QLS"))
+        return new TFrameQLS(parent);
     if (code == QLatin1String("QFC"))
         return new TFrameQFC(parent);
     if (code == QLatin1String("QNC"))

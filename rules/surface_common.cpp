@@ -22,6 +22,11 @@ QStringList diameterList()
     return list;
 }
 
+DepthRange diameterRange(int bedding)
+{
+    return bedding == LocalSoil ? DepthRange{0.1, 0.1, 0.1} : DepthRange{0.15, 0.35, 0.05};
+}
+
 QString depthLabel(int placement)
 {
     return placement == Horizontal

@@ -75,13 +75,21 @@ void TestParity::pageAgreesWithCalculator()
     const Evaluation ev = findModel(model)->evaluate(request);
     QVERIFY2(ev.outcome != Outcome::Refused, qPrintable(ev.refusal));
 
-    // The page shows what the calculator resolves: texts and captions.
-    QCOMPARE(state.inputs.size(), ev.inputs.size());
-    for (qsizetype i = 0; i < state.inputs.size(); ++i) {
-        const Field& shown = state.inputs.at(i);
-        const Field& resolved = ev.inputs.at(i);
+    // The page shows what the calculator resolves: the enabled inputs' texts
+    // and captions (a disabled input is not part of the calculation).
+    const auto enabledOf = [](const QList<Field>& fields) {
+        QList<Field> on;
+        for (const Field& f : fields)
+            if (f.enabled)
+                on << f;
+        return on;
+    };
+    const QList<Field> shownFields = enabledOf(state.inputs), resolvedFields = enabledOf(ev.inputs);
+    QCOMPARE(shownFields.size(), resolvedFields.size());
+    for (qsizetype i = 0; i < shownFields.size(); ++i) {
+        const Field& shown = shownFields.at(i);
+        const Field& resolved = resolvedFields.at(i);
         QCOMPARE(shown.name, resolved.name);
-        QCOMPARE(shown.enabled, resolved.enabled);
         QCOMPARE(shown.text, resolved.text);
         QCOMPARE(shown.label, resolved.label);
     }

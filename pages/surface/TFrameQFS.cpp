@@ -1,0 +1,123 @@
+#include "pages/surface/TFrameQFS.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "pages/common/keyfilter.h"
+#include "pages/common/listhelpers.h"
+#include "pages/common/radiogroup.h"
+#include "rules/qfs_rules.h"
+
+namespace {
+const SurfaceRowDesign kDesignQFS{"QFS", rules::qfs::defaultResistivity(), rules::qfs::anodeCountLabel(rules::Type23),
+                                  rules::qfs::kSpacingStep, rules::qfs::kSpacingEnd};
+
+QLineEdit* newEdit(const char* name, const QString& text)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1String(name));
+    KeyFilter::install(edit, KeyFilterKind::DecimalFree);
+    return edit;
+}
+} // namespace
+
+TFrameQFS::TFrameQFS(QWidget* parent) : TSurfaceRowFrame(kDesignQFS, parent)
+{
+    using namespace rules::qfs;
+    sEditlc = newEdit("sEditlc", defaultFillHeight());
+    sEditA = newEdit("sEditA", defaultFillSide());
+    sEditB = newEdit("sEditB", defaultFillSide());
+    buildRows([this] {
+        sLabellc = addInputRow(QStringLiteral("sLabellc"), fillLcLabel(rules::Vertical), sEditlc);
+        sLabel9 = addInputRow(QStringLiteral("sLabel9"), fill9Label(rules::Vertical), sEditA);
+        sLabel10 = addInputRow(QStringLiteral("sLabel10"), fillWidthLabel(), sEditB);
+        bindInput("lc", sEditlc, sLabellc);
+        bindInput("fh", sEditA, sLabel9);
+        bindInput("fw", sEditB, sLabel10);
+    });
+    // The volume choice is never shown on this page; the trench report
+    // quotes its first item.
+    sLabel7->hide();
+    sComboBox4->hide();
+    // Activator in boreholes at design: the trench fill is not used.
+    for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
+                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB)})
+        w->setEnabled(false);
+    KeyFilter::install(sEdit2, KeyFilterKind::DecimalFree);
+
+    RadioGroup4 = new TRadioGroup(QStringLiteral("Тип"), {QStringLiteral("23"), QStringLiteral("43")});
+    RadioGroup4->setObjectName(QStringLiteral("RadioGroup4"));
+    RadioGroup4->setItemIndex(rules::Type23);
+    addOptionGroup(RadioGroup4);
+    bindOption("type", RadioGroup4);
+    connect(RadioGroup4, &TRadioGroup::clicked, this, &TFrameQFS::RadioGroup4Click);
+    ButtonQFS = calcButton;
+}
+
+void TFrameQFS::fillStartupLists()
+{
+    fillDepthList();
+    fillDiameterList();
+    fillSpacingList();
+    sComboBox1Change();
+    const rules::qfs::CountRange r = rules::qfs::anodeCountRange(rules::Type23);
+    FillListCountAnod(sComboBox2, r.from, r.to, r.step);
+}
+
+void TFrameQFS::setActivatorControls(int placement)
+{
+    const bool trench = placement == rules::Horizontal;
+    sLabel7->setEnabled(trench);
+    sComboBox4->setEnabled(trench);
+    sLabel6->setEnabled(!trench);
+    sEdit1->setEnabled(!trench);
+    for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
+                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB)})
+        w->setEnabled(trench);
+}
+
+void TFrameQFS::activatorPlacementChanged(int placement)
+{
+    // In a trench the fill is given by its length, height and width: the
+    // first two captions change places.
+    sLabellc->setText(rules::qfs::fillLcLabel(placement));
+    sLabel9->setText(rules::qfs::fill9Label(placement));
+}
+
+void TFrameQFS::setBedding(bool activator)
+{
+    if (activator) {
+        sLabellc->setEnabled(true);
+        sEditlc->setEnabled(true);
+        return;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(sLabel7), static_cast<QWidget*>(sComboBox4),
+                       static_cast<QWidget*>(sEdit1), static_cast<QWidget*>(sLabel6),
+                       static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
+                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB),
+                       static_cast<QWidget*>(sLabellc), static_cast<QWidget*>(sEditlc)})
+        w->setEnabled(false);
+}
+
+void TFrameQFS::RadioGroup4Click()
+{
+    const int type = RadioGroup4->itemIndex();
+    sLabel3->setText(rules::qfs::anodeCountLabel(type));
+    const rules::qfs::CountRange r = rules::qfs::anodeCountRange(type);
+    FillListCountAnod(sComboBox2, r.from, r.to, r.step);
+    sComboBox2Change();
+}
+
+void TFrameQFS::buildReport(const QString& templateName)
+{
+    const QString file = templatePath(templateName);
+    if (templateName == QLatin1String("QFS3.tpl"))
+        QFS3RTF(file);
+    else if (templateName == QLatin1String("QFS4_1.tpl"))
+        QFS4RTF(file);
+    else if (templateName == QLatin1String("QFS2.tpl"))
+        QFS2RTF(file);
+    else
+        QFSRTF(file);
+}
