@@ -19,6 +19,8 @@
 #include <QTextEdit>
 
 #include "app/TAboutBox.h"
+#include "app/modelcatalog.h"
+#include "pages/common/radiogroup.h"
 #include "pages/common/TFormHtmlResult.h"
 #include "pages/common/errormessage.h"
 #include "report/reportlayout.h"
@@ -327,6 +329,29 @@ void TestMainWindow::reviewShots()
     emit form->sComboBoxScale->activated(5);
     QTest::qWait(100);
     QVERIFY(form->grab().save(dir + QStringLiteral("/qfc-50.png")));
+    form->sComboBoxScale->setCurrentIndex(8);
+    emit form->sComboBoxScale->activated(8);
+    // Every page with its start-up report, in each choice of its first option
+    // group (placement or well).
+    for (int i = 0; i < TForm1::kCalcPages; ++i) {
+        TCalcPage* page = form->calcPage(i);
+        if (!page)
+            continue;
+        form->ShowHideTabs(form->TabSheets[i]->Tag, QString::fromUtf8(ModelCatalog[size_t(i)].name));
+        clickTab(i);
+        TRadioGroup* group = page->optionGroup(QStringLiteral("placement"));
+        if (!group)
+            group = page->optionGroup(QStringLiteral("well"));
+        for (int choice = 0; choice < (group ? group->count() : 1); ++choice) {
+            if (group)
+                group->clickItem(choice);
+            page->calcButton->click();
+            QTest::qWait(100);
+            const QString file = QStringLiteral("/page-%1-%2.png").arg(page->code().toLower()).arg(choice);
+            QVERIFY(form->grab().save(dir + file));
+        }
+        fixture->clear();  // a start-up input that fails its check is part of the picture, not of the test
+    }
     auto grabBox = [&dir](const QString& text, const QString& file) {
         std::unique_ptr<QMessageBox> box = makeErrorBox(nullptr, text);
         box->setWindowModality(Qt::NonModal);
