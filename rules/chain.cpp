@@ -72,6 +72,21 @@ RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int 
     return r;
 }
 
+RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, const QString& anodesText,
+                      const QString& electrodesText, const QString& electrodeSpacingText)
+{
+    double me = 0;
+    numtext::tryParse(electrodeSpacingText, me);
+    return recalcDeep(page, well, depthText, anodesText.toInt(), electrodesText.toInt(), me);
+}
+
+QStringList spacingItems(const QString& depthText)
+{
+    double hc = 0;
+    numtext::tryParse(depthText, hc);
+    return wellSpacingList(hc);
+}
+
 QString depthLabel() { return QStringLiteral("Глубина скважины для обсадной колонны анодного заземлителя, м:"); }
 
 QString casingLabel(int well)

@@ -59,6 +59,13 @@ struct RecalcDeep {
 };
 // The depth text is read as a whole number (3 when it is not one).
 RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me);
+// The same from the texts the page shows: the depth field and the selected
+// items of the grounder, electrode and electrode-spacing lists.
+RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, const QString& anodesText,
+                      const QString& electrodesText, const QString& electrodeSpacingText);
+
+// FillLA: the spacing items for the depth text (read as a number), m.
+QStringList spacingItems(const QString& depthText);
 
 QString depthLabel();                    // sLabelhc
 QString casingLabel(int well);           // sLabeldc

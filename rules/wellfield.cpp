@@ -55,6 +55,18 @@ RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne)
     return r;
 }
 
+RecalcDeep recalcDeep(const Page& page, const QString& depthText, const QString& anodesText)
+{
+    return recalcDeep(page, depthText, anodesText.toInt());
+}
+
+QStringList spacingItems(const QString& depthText)
+{
+    double hc = 0;
+    numtext::tryParse(depthText, hc);
+    return wellSpacingList(hc);
+}
+
 CurrentLimits currentLimits(const Page& page, double ne, double nc)
 {
     return {ne * nc * page.current.allowed, ne * nc * page.current.recommended};

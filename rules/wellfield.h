@@ -63,6 +63,12 @@ struct RecalcDeep {
     int depth;  // the depth to set when raise
 };
 RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne);
+// The same from the texts the page shows: the depth field and the selected
+// item of the anodes-per-well list.
+RecalcDeep recalcDeep(const Page& page, const QString& depthText, const QString& anodesText);
+
+// FillLA: the spacing items for the depth text (read as a number), m.
+QStringList spacingItems(const QString& depthText);
 
 // Limits of the field: ne·nc·Iallow and ne·nc·Irec; the default current is
 // half the recommended.

@@ -1,0 +1,176 @@
+#include "pages/deep/TChainFrame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "pages/common/keyfilter.h"
+#include "pages/common/listhelpers.h"
+#include "pages/common/radiogroup.h"
+#include "pages/deep/TDeepSpinEdit.h"
+#include "rules/current.h"
+
+namespace {
+QComboBox* newList(const char* name, bool editable = false)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(editable);
+    return combo;
+}
+QLineEdit* newEdit(const char* name, const QString& text)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+// Replaces the items of a list and selects the first (no handler runs).
+void fillList(QComboBox* combo, const QStringList& items)
+{
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+} // namespace
+
+TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
+    : TCalcPage(QLatin1String(design.page.code), parent), m_design(design)
+{
+    using namespace rules::chain;
+    const Page& page = design.page;
+    sEdithc = new TDeepSpinEdit(2, kMaxDepth, 3, kDefaultDepth);
+    sEdithc->setObjectName(QStringLiteral("sEdithc"));
+    sEditdc = newList("sEditdc");
+    sEditpg = newEdit("sEditpg", defaultResistivity());
+    sComboBoxne = newList("sComboBoxne");
+    sEditia = newEdit("sEditia", QString());
+    sComboBoxnc = newList("sComboBoxnc");
+    sComboBoxnei = newList("sComboBoxnei");
+    sEditme = newList("sEditme");
+    sEdits = new TDeepSpinEdit(kWallFrom, kWallTo, 2, kDefaultWall);
+    sEdits->setObjectName(QStringLiteral("sEdits"));
+    sComboBoxla = newList("sComboBoxla", true);
+
+    sLabelhc = addInputRow(QStringLiteral("sLabelhc"), depthLabel(), sEdithc);
+    sLabeldc = addInputRow(QStringLiteral("sLabeldc"), casingLabel(Closed), sEditdc);
+    sLabelpg = addInputRow(QStringLiteral("sLabelpg"), resistivityLabel(), sEditpg);
+    sLabelne = addInputRow(QStringLiteral("sLabelne"), anodeLabel(page), sComboBoxne);
+    sLabelia = addInputRow(QStringLiteral("sLabelia"), rules::fieldCurrentLabel(rules::CurrentLimits{10, 5}), sEditia);
+    sLabelnc = addInputRow(QStringLiteral("sLabelnc"), wellCountLabel(), sComboBoxnc);
+    sLabelnei = addInputRow(QStringLiteral("sLabelnei"), electrodeLabel(page), sComboBoxnei);
+    sLabelme = addInputRow(QStringLiteral("sLabelme"), electrodeSpacingLabel(), sEditme);
+    sLabels = addInputRow(QStringLiteral("sLabels"), wallLabel(), sEdits);
+    sLabella = addInputRow(QStringLiteral("sLabella"), spacingLabel(), sComboBoxla);
+    sComboBoxla->setEnabled(false);
+
+    RadioGroup3 = new TRadioGroup(QStringLiteral("Тип размещения"),
+                                  {QStringLiteral("Грунт"), QStringLiteral("Водная среда")});
+    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
+    RadioGroup3->setItemIndex(Closed);
+    addOptionGroup(RadioGroup3);
+
+    bindInput("hc", sEdithc, sLabelhc);
+    bindInput("dc", sEditdc, sLabeldc);
+    bindInput("pg", sEditpg, sLabelpg);
+    bindInput("ne", sComboBoxne, sLabelne);
+    bindInput("ia", sEditia, sLabelia);
+    bindInput("nc", sComboBoxnc, sLabelnc);
+    bindInput("nei", sComboBoxnei, sLabelnei);
+    bindInput("me", sEditme, sLabelme);
+    bindInput("s", sEdits, sLabels);
+    bindInput("la", sComboBoxla, sLabella);
+    bindOption("well", RadioGroup3);
+
+    KeyFilter::install(sEditpg, KeyFilterKind::DecimalTwoPlaces);
+    KeyFilter::install(sEditia, KeyFilterKind::DecimalOnePlace);
+    KeyFilter::install(sComboBoxla, KeyFilterKind::DecimalFree);
+
+    connect(sComboBoxne, &QComboBox::activated, this, &TChainFrame::sComboBoxneChange);
+    connect(sComboBoxnei, &QComboBox::activated, this, &TChainFrame::sComboBoxneChange);
+    connect(sEditme, &QComboBox::activated, this, &TChainFrame::sComboBoxncChange);
+    connect(sEditia, &QLineEdit::textChanged, this, &TChainFrame::sEditiaChange);
+    connect(RadioGroup3, &TRadioGroup::clicked, this, &TChainFrame::RadioGroup3Click);
+    if (design.depthRefillsSpacing) {
+        connect(sComboBoxnc, &QComboBox::activated, this, &TChainFrame::sComboBoxncChange);
+        connect(sEdithc, &QLineEdit::textChanged, this, &TChainFrame::sEdithcChange);
+    } else {
+        connect(sComboBoxnc, &QComboBox::activated, this, &TChainFrame::sComboBoxncClick);
+    }
+}
+
+void TChainFrame::fillStartupLists()
+{
+    using namespace rules::chain;
+    fillList(sComboBoxne, anodeCountList());
+    fillList(sComboBoxnc, wellCountList());
+    fillList(sComboBoxnei, electrodeCountList());
+    FillListCasingDiameters(sEditdc);
+    fillList(sEditme, electrodeSpacingList());
+    sComboBoxneChange();
+    sComboBoxncChange();
+}
+
+// Setting the current runs sEditiaChange (its check) before RecalcDeep.
+void TChainFrame::sComboBoxneChange()
+{
+    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
+    if (!limits)
+        return;
+    sLabelia->setText(rules::fieldCurrentLabel(*limits));
+    sEditia->setText(rules::defaultCurrent(*limits));
+    RecalcDeep();
+}
+
+// With an empty depth only the enabled state of the spacing list changes.
+void TChainFrame::sComboBoxncChange()
+{
+    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() > 0);
+    if (!sEdithc->text().isEmpty()) {
+        FillLA(sEdithc->text());
+        sComboBoxneChange();
+    }
+    if (!sComboBoxla->isEnabledTo(this))
+        sComboBoxla->clear();
+}
+
+void TChainFrame::sEdithcChange()
+{
+    if (!sEdithc->text().isEmpty())
+        FillLA(sEdithc->text());
+}
+
+void TChainFrame::sEditiaChange() { checkLoadCurrent(); }
+
+void TChainFrame::RadioGroup3Click()
+{
+    using namespace rules::chain;
+    const int well = RadioGroup3->itemIndex();
+    sLabeldc->setText(casingLabel(well));
+    // An open (perforated) casing comes in one size with a 10 mm wall.
+    fillList(sEditdc, casingList(well));
+    if (well == Open)
+        sEdits->setValue(kDefaultWall);
+    sEdits->setReadOnly(well == Open);
+    sComboBoxneChange();
+}
+
+// The minimum depth follows the chain's length and the well type. A raised
+// depth refills the spacing list only where the depth field has its handler
+// (QLD).
+void TChainFrame::RecalcDeep()
+{
+    const rules::chain::RecalcDeep r =
+        rules::chain::recalcDeep(m_design.page, RadioGroup3->itemIndex(), sEdithc->text(), sComboBoxne->currentText(),
+                                 sComboBoxnei->currentText(), sEditme->currentText());
+    sEdithc->setMinimum(r.minimum);
+    if (r.raise)
+        sEdithc->setValue(r.depth);
+}
+
+void TChainFrame::FillLA(const QString& hc)
+{
+    sComboBoxla->clear();
+    if (!sComboBoxla->isEnabledTo(this))
+        return;
+    fillList(sComboBoxla, rules::chain::spacingItems(hc));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Calculation pages of the ferrosilicon deep grounders «Ладарит»-QFD and
+// «Ладарит»-QFDB (block): a well field bedded in coke-mineral activator or in
+// local soil. The spacing between the wells is the depth (its list is hidden).
+
+#include "pages/deep/TWellFieldFrame.h"
+
+class TFrameQFD : public TWellFieldFrame {
+    Q_OBJECT
+public:
+    explicit TFrameQFD(QWidget* parent = nullptr);
+    // The reports: the last calculation's values put into the template `FileName`.
+    void QFDGroundRTF(const QString& FileName) { reportFromTemplate(FileName); }  // local soil
+    void QFDCocsRTF(const QString& FileName) { reportFromTemplate(FileName); }    // activator
+
+protected:
+    void buildReport(const QString& templateName) override;
+};
+
+class TFrameQFDB : public TWellFieldFrame {
+    Q_OBJECT
+public:
+    explicit TFrameQFDB(QWidget* parent = nullptr);
+    void QFDBGroundRTF(const QString& FileName) { reportFromTemplate(FileName); }  // local soil
+    void QFDBCocsRTF(const QString& FileName) { reportFromTemplate(FileName); }    // activator
+
+protected:
+    void buildReport(const QString& templateName) override;
+};

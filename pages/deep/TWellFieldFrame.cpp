@@ -1,0 +1,187 @@
+#include "pages/deep/TWellFieldFrame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "pages/common/keyfilter.h"
+#include "pages/common/radiogroup.h"
+#include "pages/deep/TDeepSpinEdit.h"
+#include "rules/current.h"
+
+namespace {
+QComboBox* newList(const char* name)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    return combo;
+}
+QLineEdit* newEdit(const char* name, const QString& text)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+// Replaces the items of a list and selects the first (no handler runs).
+void fillList(QComboBox* combo, const QStringList& items)
+{
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+} // namespace
+
+TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent)
+    : TCalcPage(QLatin1String(page.code), parent), m_page(page)
+{
+    using namespace rules::wellfield;
+    sEdithc = new TDeepSpinEdit(page.initialDepth, kMaxDepth, 3, page.initialDepth);
+    sEdithc->setObjectName(QStringLiteral("sEdithc"));
+    if (page.activatorOffered) {
+        sEditdc = newList("sEditdc");
+    } else {
+        auto* edit = newEdit("sEditdc", QString());
+        KeyFilter::install(edit, KeyFilterKind::DecimalTwoPlaces);
+        sEditdc = edit;
+    }
+    sEditpg = newEdit("sEditpg", defaultResistivity());
+    sComboBoxne = newList("sComboBoxne");
+    sEditia = newEdit("sEditia", QString());
+    sComboBoxnc = newList("sComboBoxnc");
+    sComboBoxla = newList("sComboBoxla");
+
+    sLabelhc = addInputRow(QStringLiteral("sLabelhc"), depthLabel(), sEdithc);
+    sLabeldc = addInputRow(QStringLiteral("sLabeldc"), diameterLabel(), sEditdc);
+    sLabelpg = addInputRow(QStringLiteral("sLabelpg"), resistivityLabel(), sEditpg);
+    sLabelne = addInputRow(QStringLiteral("sLabelne"), anodeLabel(page), sComboBoxne);
+    sLabelia = addInputRow(QStringLiteral("sLabelia"), rules::loadCurrentLabel(rules::CurrentLimits{10, 5}), sEditia);
+    sLabelnc = addInputRow(QStringLiteral("sLabelnc"), wellCountLabel(), sComboBoxnc);
+    sLabela = addInputRow(QStringLiteral("sLabela"), spacingLabel(), sComboBoxla);
+    sComboBoxla->setEnabled(false);
+    if (page.spacingHidden) {
+        sLabela->hide();
+        sComboBoxla->hide();
+    }
+
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Грунт"), {QStringLiteral("КМА"), QStringLiteral("Местный")});
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItemIndex(page.beddingAtStart);
+    addOptionGroup(RadioGroup1);
+    const bool activator = page.beddingAtStart == Activator;
+    sEditdc->setEnabled(activator);
+    sLabeldc->setEnabled(activator);
+
+    ButtonQFD = calcButton;
+    ButtonQFD->setObjectName(QStringLiteral("ButtonQFD"));
+
+    bindInput("hc", sEdithc, sLabelhc);
+    if (page.activatorOffered) {
+        m_diameterInState = new QWidget(this);
+        m_diameterInState->setObjectName(QStringLiteral("diameterInState"));
+        m_diameterInState->setFixedSize(0, 0);
+        m_diameterInState->setVisible(activator);
+        bindInput("dc", sEditdc, sLabeldc, m_diameterInState);
+        bindOption("bedding", RadioGroup1);
+    }
+    bindInput("pg", sEditpg, sLabelpg);
+    bindInput("ne", sComboBoxne, sLabelne);
+    bindInput("ia", sEditia, sLabelia);
+    bindInput("nc", sComboBoxnc, sLabelnc);
+    bindInput("la", sComboBoxla, sLabela);
+
+    KeyFilter::install(sEditpg, KeyFilterKind::DecimalTwoPlaces);
+    KeyFilter::install(sEditia, KeyFilterKind::DecimalOnePlace);
+
+    connect(sComboBoxne, &QComboBox::activated, this, &TWellFieldFrame::sComboBoxneChange);
+    connect(sComboBoxnc, &QComboBox::activated, this, &TWellFieldFrame::sComboBoxncChange);
+    connect(sEdithc, &QLineEdit::textChanged, this, &TWellFieldFrame::sEdithcChange);
+    connect(sEditia, &QLineEdit::textChanged, this, &TWellFieldFrame::sEditiaChange);
+    connect(RadioGroup1, &TRadioGroup::clicked, this, &TWellFieldFrame::RadioGroup1Click);
+}
+
+QComboBox* TWellFieldFrame::diameterList() const { return qobject_cast<QComboBox*>(sEditdc); }
+
+void TWellFieldFrame::fillStartupLists()
+{
+    fillList(sComboBoxne, rules::wellfield::anodeCountList(m_page));
+    fillList(sComboBoxnc, rules::wellfield::wellCountList());
+    if (QComboBox* diameters = diameterList())
+        fillList(diameters, rules::wellfield::diameterList(m_page));
+    sComboBoxneChange();
+    sComboBoxncChange();
+}
+
+void TWellFieldFrame::disableUnofferedChoices()
+{
+    // The complete grounders are bedded in local soil only.
+    if (!m_page.activatorOffered)
+        RadioGroup1->setItemEnabled(rules::Activator, false);
+}
+
+// Setting the current runs sEditiaChange (its check) before RecalcDeep; a
+// raised depth runs sEdithcChange, and so FillLA, before RecalcDeep returns.
+void TWellFieldFrame::sComboBoxneChange()
+{
+    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
+    if (!limits)
+        return;
+    sLabelia->setText(rules::loadCurrentLabel(*limits));
+    sEditia->setText(rules::defaultCurrent(*limits));
+    RecalcDeep();
+}
+
+// With an empty depth nothing but the enabled state of the spacing list
+// changes: neither the list, nor the limits caption, nor the current. A depth
+// below the minimum is raised inside sComboBoxneChange, so the spacing list is
+// built twice and ends up built from the raised depth.
+void TWellFieldFrame::sComboBoxncChange()
+{
+    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() > 0);
+    if (!sEdithc->text().isEmpty()) {
+        FillLA(sEdithc->text());
+        sComboBoxneChange();
+    }
+    if (!sComboBoxla->isEnabledTo(this))
+        sComboBoxla->clear();
+}
+
+void TWellFieldFrame::sEdithcChange()
+{
+    if (!sEdithc->text().isEmpty())
+        FillLA(sEdithc->text());
+}
+
+void TWellFieldFrame::sEditiaChange() { checkLoadCurrent(); }
+
+void TWellFieldFrame::RadioGroup1Click()
+{
+    const bool activator = RadioGroup1->itemIndex() == rules::Activator;
+    sEditdc->setEnabled(activator);
+    sLabeldc->setEnabled(activator);
+    QComboBox* diameters = diameterList();
+    if (!diameters)
+        return;  // the complete grounders never take the activator
+    m_diameterInState->setVisible(activator);
+    fillList(diameters, activator ? rules::wellfield::diameterList(m_page) : QStringList());
+}
+
+void TWellFieldFrame::RecalcDeep()
+{
+    const rules::wellfield::RecalcDeep r =
+        rules::wellfield::recalcDeep(m_page, sEdithc->text(), sComboBoxne->currentText());
+    sEdithc->setMinimum(r.minimum);
+    if (r.raise)
+        sEdithc->setValue(r.depth);  // runs sEdithcChange
+}
+
+// An enabled list gets the depth and its multiples 1.25 … 2 with the first
+// selected; a disabled one stays empty. The hidden list of QFD and QFDB keeps
+// its first item, the depth.
+void TWellFieldFrame::FillLA(const QString& hc)
+{
+    sComboBoxla->clear();
+    if (!sComboBoxla->isEnabledTo(this))
+        return;
+    fillList(sComboBoxla, rules::wellfield::spacingItems(hc));
+}
