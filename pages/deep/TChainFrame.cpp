@@ -98,6 +98,15 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     }
 }
 
+// A whole-number field that has the focus corrects its value when the
+// window closes, which would run this page's handlers on a page being torn
+// down: the fields fall silent first.
+TChainFrame::~TChainFrame()
+{
+    sEdithc->blockSignals(true);
+    sEdits->blockSignals(true);
+}
+
 void TChainFrame::fillStartupLists()
 {
     using namespace rules::chain;

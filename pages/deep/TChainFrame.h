@@ -46,6 +46,8 @@ public:
     QLabel* sLabels;           // wall label
     QLabel* sLabella;          // spacing label
 
+    ~TChainFrame() override;
+
     void fillStartupLists() override;
 
     // Dependent fields; they call each other in this order (see the .cpp).

@@ -102,6 +102,14 @@ TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* pa
 
 QComboBox* TWellFieldFrame::diameterList() const { return qobject_cast<QComboBox*>(sEditdc); }
 
+// A whole-number field that has the focus corrects its value when the
+// window closes, which would run this page's handlers on a page being torn
+// down: the fields fall silent first.
+TWellFieldFrame::~TWellFieldFrame()
+{
+    sEdithc->blockSignals(true);
+}
+
 void TWellFieldFrame::fillStartupLists()
 {
     fillList(sComboBoxne, rules::wellfield::anodeCountList(m_page));

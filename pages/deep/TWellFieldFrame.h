@@ -37,6 +37,8 @@ public:
     // The diameter list of QFD and QFDB (nullptr on the other pages).
     QComboBox* diameterList() const;
 
+    ~TWellFieldFrame() override;
+
     void fillStartupLists() override;
     void disableUnofferedChoices() override;
 
