@@ -56,7 +56,13 @@ int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev
         return CheckFailed;
     }
     QTextDocument doc;
-    report::loadTemplate(doc, path);
+    if (!report::loadTemplate(doc, path)) {
+        rules::PageError damaged{rules::ErrorCode::DamagedFile};
+        damaged.path = path;
+        err << rules::messageText(damaged) << '\n';
+        err.flush();
+        return CheckFailed;
+    }
     report::ReplaceTextRTF(doc, ev.report.Names, ev.report.Values);
 
     const QString suffix = QFileInfo(fileName).suffix().toLower();

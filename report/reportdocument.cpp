@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSizeF>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,14 +11,30 @@
 
 namespace report {
 
+bool isTemplateText(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return false;
+    const qsizetype start = text.indexOf(QLatin1String("<html"), 0, Qt::CaseInsensitive);
+    return start >= 0 && text.indexOf(QLatin1String("</html>"), start, Qt::CaseInsensitive) > start;
+}
+
 bool loadTemplate(QTextDocument& doc, const QString& fileName)
 {
     QFile file(fileName);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QString html = opened ? QString::fromUtf8(file.readAll()) : QString();
+    QByteArray bytes;
+    if (QFileInfo(fileName).isFile() && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    const bool readable = isTemplateText(bytes);
     doc.clear();
+    if (!readable)
+        return false;
     doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
-    doc.setHtml(html);
+    doc.setHtml(QString::fromUtf8(bytes));
     // Keep the pictures as resources of the document itself, so copies of it
     // (page layout, printing, export) show them without the template's folder.
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
@@ -30,7 +47,7 @@ bool loadTemplate(QTextDocument& doc, const QString& fileName)
             if (image.isValid())
                 doc.addResource(QTextDocument::ImageResource, name, image);
         }
-    return opened;
+    return true;
 }
 
 namespace {

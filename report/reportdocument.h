@@ -14,9 +14,15 @@ class QTextImageFormat;
 namespace report {
 
 // Loads the template into `doc`, replacing what it held; relative image paths
-// resolve against the template's folder. A file that cannot be read leaves an
-// empty document. Returns false when the file could not be read.
+// resolve against the template's folder. A file that cannot be read as a
+// report — missing, a folder, empty, not UTF-8 text (a binary file), or not a
+// whole HTML document (a truncated one) — leaves an empty document and gives
+// false.
 bool loadTemplate(QTextDocument& doc, const QString& fileName);
+
+// Whether `bytes` can be a report template: UTF-8 text without NUL bytes
+// holding a whole HTML document, from "<html" to "</html>".
+bool isTemplateText(const QByteArray& bytes);
 
 // Replaces, pair by pair in list order, every occurrence of each word by its
 // value in every run of the document, table cells at every depth included,

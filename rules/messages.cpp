@@ -20,6 +20,8 @@ QString messageText(const PageError& error)
         return QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!");
     case ErrorCode::MissingFile:
         return QStringLiteral("Не удалось найти файл:\r\n") + error.path;
+    case ErrorCode::DamagedFile:
+        return QStringLiteral("Не удалось прочитать файл:\r\n") + error.path;
     }
     return {};
 }

@@ -11,13 +11,14 @@ enum class ErrorCode {
     LoadCurrent,   // the load current is outside its limits
     CalcFailed,    // arithmetic fault or implausible resistance
     MissingFile,   // a report template does not exist
+    DamagedFile,   // a report template cannot be read as a report
 };
 
 struct PageError {
     ErrorCode code;
     double allowed = 0;      // LoadCurrent: allowed maximum, A
     double recommended = 0;  // LoadCurrent: recommended maximum, A
-    QString path;            // MissingFile: full path of the template
+    QString path;            // MissingFile, DamagedFile: full path of the template
 };
 
 QString messageText(const PageError& error);

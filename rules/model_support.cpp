@@ -288,7 +288,17 @@ bool formulaCheck(Evaluation& ev, formulas::CalcStatus status)
 
 bool plausibilityCheck(Evaluation& ev, double outOm)
 {
-    return outOm > kResistanceFloor || fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
+    if (!(outOm > kResistanceFloor))
+        return fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
+    // A quantity of material (activator volume or mass) below zero is a
+    // design that cannot be built, e.g. anodes that do not fit their well.
+    for (const Result& r : std::as_const(ev.results)) {
+        const bool material = r.unit == units::cubicMetre() || r.unit == QStringLiteral("кг")
+                              || r.unit == QStringLiteral("т");
+        if (material && r.value < 0)
+            return fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
+    }
+    return true;
 }
 
 double num(const QString& text)

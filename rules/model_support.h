@@ -78,7 +78,8 @@ Evaluation startCalculation(const PageState& state);
 bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage = Stage::Numbers);
 // The load-current check; no limits: the state has no current check.
 bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits);
-// The formula's status and the plausibility test (resistance above 0.01 ohm).
+// The formula's status and the plausibility test: resistance above 0.01 ohm,
+// and no quantity of material (m³, kg, t) among the results below zero.
 bool formulaCheck(Evaluation& ev, formulas::CalcStatus status);
 bool plausibilityCheck(Evaluation& ev, double outOm);
 

@@ -76,6 +76,26 @@ EditjsExit editjsExit(const QString& requiredText)
     return e;
 }
 
+QString defaultCurrent(const QString& ne, const QString& nc, const QString& le)
+{
+    double length = 0;
+    numtext::tryParse(le, length);
+    return defaultCurrent(ne.toInt(), nc.toInt(), length);
+}
+
+RecalcDeep recalcDeep(const QString& lengthText, const QString& neText, const QString& depthText,
+                      const QStringList& anodeItems)
+{
+    return recalcDeep(lengthText, neText.toInt(), depthText, anodeItems);
+}
+
+QStringList spacingItems(const QString& depthText)
+{
+    double hc = 0;
+    numtext::tryParse(depthText, hc);
+    return wellSpacingList(hc);
+}
+
 QString depthLabel()
 {
     return QStringLiteral(

@@ -64,6 +64,15 @@ struct EditjsExit {
 };
 EditjsExit editjsExit(const QString& requiredText);
 
+// The dependent fields of the page, from the texts its controls hold.
+// Default current of the field for the counts and length as shown.
+QString defaultCurrent(const QString& ne, const QString& nc, const QString& le);
+// RecalcDeep with the count as the list shows it.
+RecalcDeep recalcDeep(const QString& lengthText, const QString& neText, const QString& depthText,
+                      const QStringList& anodeItems);
+// FillLA: the well spacings offered for the depth as typed ("0.00" each).
+QStringList spacingItems(const QString& depthText);
+
 QString depthLabel();        // sLabelhc
 QString casingLabel();       // sLabeldc
 QString resistivityLabel();  // sLabelpg and Labelpg

@@ -287,6 +287,20 @@ void TestCli::reportWithoutTemplate()
     // Usage errors: a file type without a writer, and a report of a sweep.
     QCOMPARE(calc({"QFC", "--report", dir.filePath("r.doc")}).status, 1);
     QCOMPARE(calc({"QFC", "--sweep", "pg=1:2:1", "--report", dir.filePath("r.rtf")}).status, 1);
+    // A damaged template (here cut in half) is refused, and no report written.
+    QVERIFY(QDir(dir.path()).mkpath("Datas/Templates"));
+    QFile source(QFileInfo(LADARIT_CALC).dir().filePath("Datas/Templates/QFC.tpl"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    QFile cut(dir.filePath("Datas/Templates/QFC.tpl"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.size() / 2));
+    cut.close();
+    const Run damaged = calc({"QFC", "--report", dir.filePath("r.pdf")}, {}, program);
+    QCOMPARE(damaged.status, 2);
+    QCOMPARE(damaged.err,
+             "Не удалось прочитать файл:\r\n" + QDir(dir.path()).canonicalPath() + "/Datas/Templates/QFC.tpl\n");
+    QVERIFY(!QFile::exists(dir.filePath("r.pdf")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

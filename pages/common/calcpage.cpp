@@ -112,9 +112,15 @@ void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStr
 {
     if (!editor)
         return;
-    report::loadTemplate(*editor->document(), FileName);
-    report::ReplaceTextRTF(*editor->document(), Names, Values);
+    const bool loaded = report::loadTemplate(*editor->document(), FileName);
     setReportDocument(editor->document());
+    if (!loaded) {
+        // Nothing of an earlier report stays in the editor to be printed or saved.
+        showError({rules::ErrorCode::DamagedFile, 0, 0, FileName});
+        return;
+    }
+    report::ReplaceTextRTF(*editor->document(), Names, Values);
+    m_reportBuilt = true;
     emit reportBuilt(this);
 }
 
@@ -124,6 +130,12 @@ void TCalcPage::reportFromTemplate(const QString& FileName)
         OutResult(m_editor, FileName, m_reportValues.Names, m_reportValues.Values);
     else
         showError({rules::ErrorCode::MissingFile, 0, 0, FileName});
+}
+
+void TCalcPage::buildReportOf(const QString& templateName)
+{
+    m_reportBuilt = false;
+    buildReport(templateName);
 }
 
 void TCalcPage::buildReport(const QString& templateName) { reportFromTemplate(templatePath(templateName)); }
@@ -328,14 +340,23 @@ void TCalcPage::Calculate()
     // Pages that build the report first build it also for an implausible
     // result, and then hide it.
     if (reportFirst)
-        buildReport(ev.templateName);
+        buildReportOf(ev.templateName);
     if (!plausible) {
         setReportShown(false);
         showError(ev.error);
         return;
     }
+    if (reportFirst && !m_reportBuilt) {
+        // No report for these inputs (its builder said why): an earlier
+        // report must not stay on screen beside them.
+        setReportShown(false);
+        return;
+    }
     setReportShown(true);
     RVPrintPreview1->setFocus();
-    if (!reportFirst)
-        buildReport(ev.templateName);
+    if (!reportFirst) {
+        buildReportOf(ev.templateName);
+        if (!m_reportBuilt)
+            setReportShown(false);
+    }
 }

@@ -151,6 +151,8 @@ private:
     };
     void paintReport(QPrinter* printer);
     void refuseCurrent(const rules::PageError& error);
+    // The page's report function for a template, noting whether it built a report.
+    void buildReportOf(const QString& templateName);
     void keepResults(const rules::models::Evaluation& ev);
 
     const rules::models::Model& m_model;
@@ -162,6 +164,7 @@ private:
     QTextEdit* m_editor = nullptr;
     QPrinter* m_printer;
     QTextDocument* m_report = nullptr;
+    bool m_reportBuilt = false;  // the last report function built a report
     QGridLayout* m_inputGrid;
     QHBoxLayout* m_optionRow;
 };

@@ -45,7 +45,7 @@ void addSurfaceParityRows()
     QTest::newRow("QFS current 0 refused") << "QFS" << "" << "ia=0";
     QTest::newRow("QFS empty resistivity") << "QFS" << "" << "pg=";
     QTest::newRow("QFS resistivity 0") << "QFS" << "bedding=1" << "pg=0";
-    QTest::newRow("QFS implausible") << "QFS" << "bedding=1 placement=1" << "ne=52|pg=0.001|la=11";
+    QTest::newRow("QFS implausible") << "QFS" << "placement=1" << "ne=52|pg=0.001|la=11";
 
     // QNS and QLS: every placement and bedding, the volume choice in a trench.
     for (const char* code : {"QNS", "QLS"}) {
@@ -64,6 +64,6 @@ void addSurfaceParityRows()
         QTest::newRow(c + " current above the limit") << code << "" << "ne=20|ia=90.5";
         QTest::newRow(c + " empty spacing") << code << "" << "la=";
         QTest::newRow(c + " spacing 0.5") << code << "bedding=1" << "la=0.5";
-        QTest::newRow(c + " implausible") << code << "bedding=1 placement=1" << "ne=20|pg=0.001|la=6";
+        QTest::newRow(c + " implausible") << code << "placement=1" << "ne=20|pg=0.001|la=6";
     }
 }

@@ -23,6 +23,7 @@ private slots:
     void nestedCells();
     void runKeepsItsFormat();
     void loadTemplateResolvesImagesAndUnicode();
+    void unreadableTemplateGivesEmptyDocument_data();
     void unreadableTemplateGivesEmptyDocument();
     void pagesOnPaperMatchTheLayout();
 };
@@ -136,12 +137,40 @@ void TestReport::loadTemplateResolvesImagesAndUnicode()
     QVERIFY(image.isValid());
 }
 
+void TestReport::unreadableTemplateGivesEmptyDocument_data()
+{
+    QTest::addColumn<QByteArray>("content");  // "<dir>": a folder in the template's place
+    QTest::addColumn<bool>("readable");
+    const QByteArray whole = QStringLiteral("<html><body><p>Отчет varName1</p></body></html>").toUtf8();
+    QTest::newRow("whole document") << whole << true;
+    QTest::newRow("missing") << QByteArray("<missing>") << false;
+    QTest::newRow("a folder") << QByteArray("<dir>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("truncated") << whole.left(whole.size() / 2) << false;
+    QTest::newRow("binary") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << false;
+    QTest::newRow("not UTF-8") << QByteArray("<html><body>\xcf\xf0\xe8</body></html>") << false;
+    QTest::newRow("text, no document") << QByteArray("varName1 varName2") << false;
+}
+
 void TestReport::unreadableTemplateGivesEmptyDocument()
 {
+    QFETCH(QByteArray, content); QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("T.tpl"));
+    if (content == "<dir>") {
+        QVERIFY(QDir().mkpath(name));
+    } else if (content != "<missing>") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     QTextDocument doc;
     doc.setHtml(QStringLiteral("<p>old</p>"));
-    QVERIFY(!report::loadTemplate(doc, QStringLiteral("/nonexistent/T.tpl")));
-    QVERIFY(doc.toPlainText().isEmpty());
+    QCOMPARE(report::loadTemplate(doc, name), readable);
+    if (!readable)
+        QVERIFY(doc.toPlainText().isEmpty());
+    else
+        QVERIFY(doc.toPlainText().contains(QStringLiteral("Отчет varName1")));
 }
 
 void TestReport::pagesOnPaperMatchTheLayout()

@@ -245,6 +245,10 @@ void TestModels::checkOrder_data()
     QTest::newRow("zero trench fill") << "QFS" << "placement=horizontal fh=0" << failed;
     QTest::newRow("chain too long for its well") << "QND" << "ne=2 nei=3 hc=10" << failed;
     QTest::newRow("activator overflow") << "QFCD" << "pg=5000" << failed;
+    // A negative activator volume and mass: four anodes do not fit a 0.2 m
+    // well, a fill of 0.01 m is less than the grounder it should cover.
+    QTest::newRow("QFD anodes wider than the well") << "QFD" << "dc=0.200 ne=4" << failed;
+    QTest::newRow("QFS fill lower than the grounder") << "QFS" << "lc=0.01" << failed;
 }
 
 void TestModels::checkOrder()
@@ -271,6 +275,11 @@ void TestModels::trenchActivatorVolume()
     QVERIFY(ev.report.Names.isEmpty());
     // The second activator item with two grounders: 0.15 m³.
     QCOMPARE(result(evaluate("QNS", "placement=horizontal v=0.075"), "Vqfsv2"), 0.15);
+    // The open well's chain length over the depth is signed: below zero the
+    // chain fits its well, and the calculation stands.
+    const Evaluation open = evaluate("QND", "well=open");
+    QCOMPARE(open.outcome, Outcome::Ok);
+    QVERIFY(result(open, "Mkma") < 0);
     // A chain that fits after the depth is raised by a metre.
     QCOMPARE(evaluate("QND", "ne=2 nei=3 hc=11").outcome, Outcome::Ok);
 }

@@ -8,6 +8,8 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -57,7 +59,8 @@ private slots:
     void visibleStatesAfterCalculate_data();
     void visibleStatesAfterCalculate();
     void reportInEditorAndPreview();
-    void missingTemplateKeepsEarlierReport();
+    void noReportForNewInputs_data();
+    void noReportForNewInputs();
 };
 
 void TestCompleteSurface::startupState_data()
@@ -318,24 +321,44 @@ void TestCompleteSurface::reportInEditorAndPreview()
     QCOMPARE(page->RVPrintPreview1->pageCount(), 1);
 }
 
-void TestCompleteSurface::missingTemplateKeepsEarlierReport()
+void TestCompleteSurface::noReportForNewInputs_data()
 {
+    QTest::addColumn<QByteArray>("content");  // the template's new content; "<missing>": no file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("template lost") << QByteArray("<missing>") << QStringLiteral("Не удалось найти файл:\r\n");
+    QTest::newRow("template truncated") << QByteArray("<html><body><p>varName1") << QStringLiteral("Не удалось прочитать файл:\r\n");
+    QTest::newRow("template empty") << QByteArray() << QStringLiteral("Не удалось прочитать файл:\r\n");
+}
+
+void TestCompleteSurface::noReportForNewInputs()
+{
+    // A report shown, then the template lost or damaged and an input changed:
+    // the report of the old inputs must not stay on screen (or in the editor,
+    // to be printed or saved) beside the new ones.
+    QFETCH(QByteArray, content); QFETCH(QString, message);
     PageHarness h(QStringLiteral("QLCS"));
     auto* page = h.as<TFrameQLCS>();
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("Templates"))));
+    const QString tpl = data.filePath(QStringLiteral("Templates/QLCS.tpl"));
+    QVERIFY(QFile::copy(page->templatePath(QStringLiteral("QLCS.tpl")), tpl));
+    page->setDataPath(data.path() + QStringLiteral("/"));
     h.calculate();
-    const QString before = h.reportText();
-    QVERIFY(!before.isEmpty());
-    QTemporaryDir empty;
-    const QString data = empty.path() + QStringLiteral("/Datas/");
-    page->setDataPath(data);
+    QVERIFY(page->reportShown());
+    QVERIFY(QFile::remove(tpl));
+    if (content != "<missing>") {
+        QFile file(tpl);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     QVERIFY(h.set(QStringLiteral("pg"), QStringLiteral("100")));
     h.fixture().clear();
     h.calculate();
-    QCOMPARE(h.messages(),
-             QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/QLCS.tpl")});
-    // The editor and the preview keep the earlier report; the preview stays visible.
-    QCOMPARE(h.reportText(), before);
-    QVERIFY(page->reportShown());
+    QCOMPARE(h.messages(), QStringList{message + tpl});
+    QVERIFY(!page->reportShown());
+    QVERIFY(page->PanelPrint->isHidden());
+    if (content != "<missing>")
+        QVERIFY(h.reportText().isEmpty());
 }
 
 QTEST_MAIN(TestCompleteSurface)

@@ -234,7 +234,8 @@ void TestSurfaceRow::trenchVolumeChoiceInReport()
 void TestSurfaceRow::missingTemplateStillChecksResult()
 {
     // These pages build the report before the result check: a missing
-    // template gives its message, and the plausible result is then shown.
+    // template gives its message, and the page stays on its inputs (no
+    // report of these inputs to show); the result check still runs.
     PageHarness h(QStringLiteral("QFS"));
     auto* page = h.as<TFrameQFS>();
     QTemporaryDir empty;
@@ -243,8 +244,18 @@ void TestSurfaceRow::missingTemplateStillChecksResult()
     h.calculate();
     QCOMPARE(h.messages(),
              QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/QFS3.tpl")});
-    QVERIFY(page->reportShown());
+    QVERIFY(!page->reportShown());
     QVERIFY(page->outOm > 0.01);
+    // An implausible result also says so after the missing template.
+    QVERIFY(h.choose(QStringLiteral("placement"), 1));
+    QVERIFY(h.set(QStringLiteral("ne"), QStringLiteral("52")));
+    QVERIFY(h.set(QStringLiteral("pg"), QStringLiteral("0.001")));
+    QVERIFY(h.set(QStringLiteral("la"), QStringLiteral("11")));
+    h.fixture().clear();
+    h.calculate();
+    QCOMPARE(h.messages(), (QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/QFS4_1.tpl"),
+                                        QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!")}));
+    QVERIFY(!page->reportShown());
 }
 
 QTEST_MAIN(TestSurfaceRow)
