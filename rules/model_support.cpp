@@ -301,12 +301,7 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
     return true;
 }
 
-double num(const QString& text)
-{
-    double v = 0;
-    numtext::tryParse(text, v);
-    return v;
-}
+double num(const QString& text) { return numtext::numberOr0(text); }
 
 Result resistance(double outOm)
 {

@@ -14,13 +14,6 @@ QString typeWord(int type) { return type == Type43 ? QStringLiteral("43") : QStr
 // The current field as a number with one decimal.
 QString currentText(const QString& text) { return patternText(text, QStringLiteral("0.0")); }
 
-double number(const QString& text)
-{
-    double v = 0;
-    numtext::tryParse(text, v);
-    return v;
-}
-
 ReportValues localSoil(const ReportInput& in, const QString& length)
 {
     ReportValues r;
@@ -63,8 +56,9 @@ ReportValues reportValuesQFS3(const ReportInput& in)
 
 ReportValues reportValuesQFS4(const ReportInput& in, double& Vqfsv2)
 {
-    Vqfsv2 = trenchActivatorVolume(in.type, number(in.fillHeight), number(in.fillWidth), number(in.fillLength),
-                                   number(in.anodes));
+    Vqfsv2 = trenchActivatorVolume(in.type, numtext::numberOr0(in.fillHeight), numtext::numberOr0(in.fillWidth),
+                                   numtext::numberOr0(in.fillLength),
+                                   numtext::numberOr0(in.anodes));
     ReportValues r;
     r.Names = placeholderNames(8, 8, 4);
     r.Values = {typeWord(in.type), surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel,

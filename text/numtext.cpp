@@ -184,6 +184,13 @@ QString fixed3(double value)
     return fromStd(fixedText(d, 3));
 }
 
+double numberOr0(const QString& text)
+{
+    double v = 0;
+    tryParse(text, v);
+    return v;
+}
+
 bool tryParse(const QString& text, double& value)
 {
     std::string s;

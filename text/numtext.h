@@ -26,6 +26,10 @@ QString fixed3(double value);
 // Returns false (and leaves `value` alone) for anything else, "," included.
 bool tryParse(const QString& text, double& value);
 
+// A control text as a number, 0 when it is not one (for texts the checks
+// have already passed).
+double numberOr0(const QString& text);
+
 // Rounding of reported lengths: up to the next half metre, except that an
 // exact half goes up to the next whole number (2.0 -> 2.0, 2.3 -> 2.5,
 // 2.5 -> 3.0, 2.7 -> 3.0, 12.25 -> 12.5).
