@@ -18,8 +18,7 @@ void TDeepSpinEdit::keepInBounds()
     const int value = text().toInt(&whole);
     if (!whole)
         return;
-    if (value < m_minimum)
-        setValue(m_minimum);
-    else if (value > m_maximum)
-        setValue(m_maximum);
+    const int kept = qBound(m_minimum, value, m_maximum);
+    if (text() != QString::number(kept))  // also "007" becomes "7"
+        setValue(kept);
 }

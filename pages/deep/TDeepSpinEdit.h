@@ -21,7 +21,8 @@ public:
 
 private:
     // Leaving the field: a number outside the bounds becomes the nearest
-    // bound; an empty field stays empty (the calculation reports it).
+    // bound, leading zeros go; an empty field stays empty (the calculation
+    // reports it).
     void keepInBounds();
 
     int m_minimum;

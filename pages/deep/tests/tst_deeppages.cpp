@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ private slots:
     void currentCheckedWhileTyping();
     void reportFunctionOfEachVariant_data();
     void reportFunctionOfEachVariant();
+    // Review pictures (with LADARIT_SHOTS set to a folder).
+    void reviewShots();
 };
 
 void TestDeepPages::wellFieldStartup_data()
@@ -306,8 +309,8 @@ void TestDeepPages::beddingRefillsDiameters()
 void TestDeepPages::depthFieldKeepsItsBounds()
 {
     // Typing takes any digits (at most three); leaving the field brings the
-    // value to the nearest bound, which refills the spacing list. An empty
-    // field stays empty.
+    // value to the nearest bound, which refills the spacing list, and drops
+    // leading zeros. An empty field stays empty.
     PageHarness h(QStringLiteral("QLCD"));
     auto* page = h.as<TWellFieldFrame>();
     QVERIFY(h.set(QStringLiteral("ne"), QStringLiteral("2")));
@@ -326,7 +329,7 @@ void TestDeepPages::depthFieldKeepsItsBounds()
     QCOMPARE(page->sComboBoxla->currentText(), QStringLiteral("5.00"));
     QCOMPARE(typeAndLeave(QStringLiteral("9a,.99")), QStringLiteral("200"));
     QCOMPARE(page->sComboBoxla->currentText(), QStringLiteral("200.00"));
-    QCOMPARE(typeAndLeave(QStringLiteral("37")), QStringLiteral("37"));
+    QCOMPARE(typeAndLeave(QStringLiteral("037")), QStringLiteral("37"));
     QCOMPARE(typeAndLeave(QString()), QString());
     // The page goes away while the field holds a depth below the minimum and
     // has the focus: the correction that leaving the field brings must not
@@ -529,6 +532,40 @@ void TestDeepPages::reportFunctionOfEachVariant()
     h.calculate();
     QCOMPARE(h.messages(), QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/") +
                                        templateName});
+}
+
+void TestDeepPages::reviewShots()
+{
+    const QString dir = qEnvironmentVariable("LADARIT_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("set LADARIT_SHOTS to a folder to write review pictures");
+    struct Shot {
+        const char* file;
+        const char* model;
+        const char* option;  // "name=index" or empty
+        const char* inputs;  // "word=text|…"
+    };
+    const Shot shots[] = {
+        {"deep-qfd-kma", "QFD", "", "ne=2|nc=3|hc=40|dc=0.250"},
+        {"deep-qfdb-local", "QFDB", "bedding=1", "ne=6|nc=4"},
+        {"deep-qncd", "QNCD", "", "ne=8|nc=5|la=22.50"},
+        {"deep-qnd-closed", "QND", "", "ne=2|nei=3|nc=3|hc=60|la=75.00"},
+        {"deep-qld-open", "QLD", "well=1", "ne=3|nei=2|me=3.4|hc=21|nc=2"},
+    };
+    for (const Shot& shot : shots) {
+        PageHarness h(QLatin1String(shot.model));
+        const QString option = QLatin1String(shot.option);
+        if (!option.isEmpty())
+            QVERIFY(h.choose(option.section(QLatin1Char('='), 0, 0), option.section(QLatin1Char('='), 1).toInt()));
+        for (const QString& i : QString::fromUtf8(shot.inputs).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            QVERIFY2(h.set(i.section(QLatin1Char('='), 0, 0), i.section(QLatin1Char('='), 1)), qPrintable(i));
+        h.page()->resize(760, 1000);
+        h.calculate();
+        h.page()->RVPrintPreview1->updatePreview();
+        QTest::qWait(50);
+        QVERIFY2(h.page()->reportShown(), shot.file);
+        QVERIFY(h.page()->grab().save(dir + QLatin1Char('/') + QLatin1String(shot.file) + QStringLiteral(".png")));
+    }
 }
 
 QTEST_MAIN(TestDeepPages)
