@@ -25,6 +25,7 @@
 #include "report/reportlayout.h"
 #include "report/rtftext.h"
 #include "report/rtfwriter.h"
+#include "report/tests/fullfs.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ private slots:
     void pdfPagesMatchTheLayout();
     void failedSaveLeavesNoTrace_data();
     void failedSaveLeavesNoTrace();
+    void fullDiskKeepsTheOldFiles_data();
+    void fullDiskKeepsTheOldFiles();
 
 private:
     bool convertWithLibreOffice();
@@ -482,6 +485,49 @@ void TestWriters::failedSaveLeavesNoTrace()
         QVERIFY(QFile::setPermissions(target, usual));
     QVERIFY(save(target));
     QVERIFY(readBytes(target) != old);
+}
+
+void TestWriters::fullDiskKeepsTheOldFiles_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<qint64>("free");
+    // No room at all: even small buffered writes fail only when flushed. With
+    // a little room the pictures may fit and only the page fail.
+    for (const char* format : {"rtf", "html", "pdf"})
+        for (qint64 free : {0, 8192})
+            QTest::addRow("%s, %lld bytes free", format, free) << QString::fromLatin1(format) << free;
+}
+
+// On a full disk every writer reports the failure, keeps the old report and
+// its old pictures as they were and leaves nothing it wrote behind.
+void TestWriters::fullDiskKeepsTheOldFiles()
+{
+    QFETCH(QString, format);
+    QFETCH(qint64, free);
+    testsupport::FullFileSystem fs;
+    if (!fs.usable())
+        QSKIP(qPrintable(fs.whyNot()));
+    QTextDocument doc;
+    QVERIFY(loadQfcReport(doc));
+    const QString target = fs.filePath(QStringLiteral("report.") + format);
+    const QString oldPicture = fs.filePath(QStringLiteral("img1.png"));
+    const QByteArray old("old report bytes"), oldPng("old picture bytes");
+    QVERIFY(writeBytes(target, old));
+    QVERIFY(writeBytes(oldPicture, oldPng));
+    QVERIFY(fs.fill(free));
+    const QStringList before = fs.listing();
+
+    bool saved = true;
+    if (format == QLatin1String("rtf"))
+        saved = report::writeRtf(doc, target);
+    else if (format == QLatin1String("html"))
+        saved = report::writeHtml(doc, target, QStringLiteral("T"), QStringLiteral("img"), report::HtmlImageSizes);
+    else
+        saved = report::writePdf(doc, target, a4());
+    QVERIFY(!saved);
+    QCOMPARE(fs.listing(), before);
+    QCOMPARE(readBytes(target), old);
+    QCOMPARE(readBytes(oldPicture), oldPng);
 }
 
 QTEST_MAIN(TestWriters)
