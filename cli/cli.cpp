@@ -16,9 +16,39 @@ int writeReport(const Model& model, const Evaluation& ev, const QString& file, Q
 
 namespace {
 
+// A swept input: its values are worked out point by point, never stored.
 struct Sweep {
     QString name;
-    QStringList values;
+    double from = 0;
+    double step = 0;
+    qint64 count = 0;
+
+    // The i-th value as the decimal it stands for (0.1 + 2·0.1 is 0.3).
+    QString valueAt(qint64 i) const
+    {
+        const double value = from + double(i) * step;
+        double text = value;
+        numtext::tryParse(numtext::floatToStr(value), text);
+        return numtext::floatToStr(text);
+    }
+
+    // The longest value text over the range: the longer integer part of the
+    // ends with the decimals of the start or the step, whichever has more.
+    qsizetype widestText() const
+    {
+        const QString first = valueAt(0), last = valueAt(count - 1), stepText = numtext::floatToStr(step);
+        const auto integerPart = [](const QString& t) {
+            const qsizetype point = t.indexOf(QLatin1Char('.'));
+            return point < 0 ? t.size() : point;
+        };
+        const auto decimals = [](const QString& t) {
+            const qsizetype point = t.indexOf(QLatin1Char('.'));
+            return point < 0 || t.contains(QLatin1Char('E')) ? 0 : t.size() - point - 1;
+        };
+        const qsizetype places = qMax(decimals(first), decimals(stepText));
+        return qMax(qMax(first.size(), last.size()),
+                    qMax(integerPart(first), integerPart(last)) + (places ? places + 1 : 0));
+    }
 };
 
 struct Invocation {
@@ -29,8 +59,14 @@ struct Invocation {
     QString reportFile;
 };
 
-// Points of a sweep are capped so that a typing slip cannot run for hours.
-constexpr double kMaxPoints = 1e8;
+QString tooManyPoints(const QString& which, double count)
+{
+    const QString limit = QString::number(kMaxSweepPoints, 'f', 0);
+    if (!std::isfinite(count) || count >= 1e15)
+        return QStringLiteral("%1: число точек больше допустимого за один запуск (не более %2)").arg(which, limit);
+    return QStringLiteral("%1: число точек %2 больше допустимого за один запуск (не более %3)")
+        .arg(which, QString::number(count, 'f', 0), limit);
+}
 
 QString usage()
 {
@@ -48,9 +84,13 @@ QString usage()
                "Модели: %1\n"
                "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
                "Исходные данные: %2\n"
+               "Диапазоны --sweep: не более %3 точек за один запуск, все диапазоны вместе.\n"
                "Коды завершения: 0 - расчет выполнен; 1 - ошибка вызова или недопустимое значение;\n"
-               "  2 - расчет не выполнен (проверка исходных данных или результата).\n")
-        .arg(codes.join(QStringLiteral(", ")), words.join(QStringLiteral(", ")));
+               "  2 - расчет не выполнен (проверка исходных данных или результата);\n"
+               "  3 - файл отчета или результаты не записаны полностью (нет места на диске, нет доступа);\n"
+               "      прежний файл отчета сохраняется.\n")
+        .arg(codes.join(QStringLiteral(", ")), words.join(QStringLiteral(", ")),
+             QString::number(kMaxSweepPoints, 'f', 0));
 }
 
 int usageError(QTextStream& err, const QString& why)
@@ -115,7 +155,7 @@ bool parseSweep(const QString& text, Sweep& sweep, QString& why)
     const QStringList parts = eq > 0 ? text.mid(eq + 1).split(QLatin1Char(':')) : QStringList{};
     double from = 0, to = 0, step = 0;
     if (eq <= 0 || parts.size() != 3 || !numtext::tryParse(parts[0], from) || !numtext::tryParse(parts[1], to)
-        || !numtext::tryParse(parts[2], step)) {
+        || !numtext::tryParse(parts[2], step) || !std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step)) {
         why = QStringLiteral("--sweep ожидает ИМЯ=ОТ:ДО:ШАГ, получено \"%1\"").arg(text);
         return false;
     }
@@ -128,18 +168,16 @@ bool parseSweep(const QString& text, Sweep& sweep, QString& why)
         why = QStringLiteral("--sweep %1: нужны ОТ <= ДО и ШАГ > 0").arg(sweep.name);
         return false;
     }
-    // The count allows for the rounding of (to - from) / step.
+    // Counted from the range alone, before anything is built. The count
+    // allows for the rounding of (to - from) / step.
     const double count = std::floor((to - from) / step + 1e-9) + 1;
-    if (count > kMaxPoints) {
-        why = QStringLiteral("--sweep %1: слишком много точек").arg(sweep.name);
+    if (!(count <= kMaxSweepPoints)) {
+        why = tooManyPoints(QStringLiteral("--sweep ") + sweep.name, count);
         return false;
     }
-    for (qint64 i = 0; i < qint64(count); ++i) {
-        // Each value as the decimal it stands for (0.1 + 2·0.1 is 0.3).
-        double value = from + double(i) * step, text = value;
-        numtext::tryParse(numtext::floatToStr(value), text);
-        sweep.values << numtext::floatToStr(text);
-    }
+    sweep.from = from;
+    sweep.step = step;
+    sweep.count = qint64(count);
     return true;
 }
 
@@ -218,10 +256,10 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
                 why = QStringLiteral("--sweep %1 задан дважды").arg(s.name);
                 return false;
             }
-        points *= double(s.values.size());
+        points *= double(s.count);
     }
-    if (points > kMaxPoints) {
-        why = QStringLiteral("--sweep: слишком много точек");
+    if (points > kMaxSweepPoints) {
+        why = tooManyPoints(QStringLiteral("--sweep"), points);
         return false;
     }
     if (!inv.sweeps.isEmpty() && !inv.reportFile.isEmpty()) {
@@ -276,32 +314,95 @@ int listModels(const QStringList& args, QTextStream& out, QTextStream& err)
     return Success;
 }
 
-// Evaluates every point of the grid, the first sweep varying slowest.
-void runSweep(const Invocation& inv, QTextStream& out)
+// The points of the grid in order, the first sweep varying slowest: sets
+// the swept inputs of `point` and calls `visit` until it returns false.
+template <typename Visit>
+void forEachPoint(const QList<Sweep>& sweeps, Request& point, Visit visit)
+{
+    const qsizetype base = point.inputs.size() - sweeps.size();
+    QList<qint64> index(sweeps.size(), 0);
+    for (qsizetype k = 0; k < sweeps.size(); ++k)
+        point.inputs[base + k].second = sweeps[k].valueAt(0);
+    for (;;) {
+        if (!visit(point))
+            return;
+        qsizetype k = sweeps.size() - 1;
+        while (k >= 0 && ++index[k] == sweeps[k].count) {
+            index[k] = 0;
+            point.inputs[base + k].second = sweeps[k].valueAt(0);
+            --k;
+        }
+        if (k < 0)
+            return;
+        point.inputs[base + k].second = sweeps[k].valueAt(index[k]);
+    }
+}
+
+// The input and result columns of a sweep: the inputs of its first point,
+// the results of its first point that succeeds. The results depend only on
+// the options, so when none of the first points succeeds the request's own
+// point (without the swept inputs) stands in; only when that fails too are
+// the remaining points looked through.
+void sweepColumns(const Invocation& inv, Request point, QStringList& inputs, QStringList& results)
+{
+    point.full = false;
+    const auto look = [&](const Evaluation& ev) {
+        if (inputs.isEmpty())
+            for (const Field& f : ev.inputs)
+                inputs << f.name;
+        if (ev.ok() && results.isEmpty())
+            for (const Result& r : ev.results)
+                results << r.name;
+        return !(ev.ok() && !inputs.isEmpty());
+    };
+    qint64 looked = 0;
+    forEachPoint(inv.sweeps, point, [&](const Request& p) {
+        return look(inv.model->evaluate(p)) && ++looked < SweepWriter::kAlignedBlock;
+    });
+    if (!results.isEmpty())
+        return;
+    Request own = inv.request;
+    own.full = false;
+    const Evaluation ev = inv.model->evaluate(own);
+    if (ev.ok()) {
+        look(ev);
+        return;
+    }
+    forEachPoint(inv.sweeps, point, [&](const Request& p) { return look(inv.model->evaluate(p)); });
+}
+
+// Evaluates every point of the grid and writes it at once, so memory does not
+// grow with the sweep. Returns false when the output could not be written.
+bool runSweep(const Invocation& inv, QTextStream& out)
 {
     QStringList names;
     for (const Sweep& s : inv.sweeps)
         names << s.name;
-    SweepWriter writer(out, inv.format, *inv.model, inv.request, names);
     Request point = inv.request;
-    point.full = inv.format != Format::Csv;
-    const qsizetype base = point.inputs.size();
     for (const Sweep& s : inv.sweeps)
         point.inputs << qMakePair(s.name, QString());
-    QList<qsizetype> index(inv.sweeps.size(), 0);
-    for (;;) {
-        for (qsizetype k = 0; k < inv.sweeps.size(); ++k)
-            point.inputs[base + k].second = inv.sweeps[k].values[index[k]];
-        writer.add(inv.model->evaluate(point));
-        qsizetype k = inv.sweeps.size() - 1;
-        while (k >= 0 && ++index[k] == inv.sweeps[k].values.size()) {
-            index[k] = 0;
-            --k;
-        }
-        if (k < 0)
-            break;
-    }
+
+    QStringList inputs, results;
+    sweepColumns(inv, point, inputs, results);
+
+    SweepWriter writer(out, inv.format, *inv.model, inv.request, names, inputs, results);
+    for (const Sweep& s : inv.sweeps)
+        writer.setWidthHint(s.name, s.widestText());
+    point.full = inv.format != Format::Csv;
+    forEachPoint(inv.sweeps, point, [&](const Request& p) {
+        writer.add(inv.model->evaluate(p));
+        return out.status() == QTextStream::Ok;
+    });
     writer.finish();
+    out.flush();
+    return out.status() == QTextStream::Ok;
+}
+
+int outputFailed(QTextStream& err)
+{
+    err << "ladarit-calc: не удалось записать результаты расчета в стандартный вывод\n";
+    err.flush();
+    return WriteFailed;
 }
 
 } // namespace
@@ -326,11 +427,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!parseInvocation(args, inv, why))
         return usageError(err, why);
 
-    if (!inv.sweeps.isEmpty()) {
-        runSweep(inv, out);
-        out.flush();
-        return Success;
-    }
+    if (!inv.sweeps.isEmpty())
+        return runSweep(inv, out) ? Success : outputFailed(err);
     const Evaluation ev = inv.model->evaluate(inv.request);
     if (ev.outcome == Outcome::Refused) {
         err << "ladarit-calc: " << ev.refusal << '\n';
@@ -344,6 +442,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     writeSingle(out, inv.format, *inv.model, inv.request, ev);
     out.flush();
+    if (out.status() != QTextStream::Ok)
+        return outputFailed(err);
     if (!inv.reportFile.isEmpty())
         return writeReport(*inv.model, ev, inv.reportFile, err);
     return Success;

@@ -106,24 +106,34 @@ QString padded(const QString& text, qsizetype width)
     return text + QString(qMax<qsizetype>(0, width - text.size()), QLatin1Char(' '));
 }
 
+// Widens `widths` to the row's cells (the last cell is not padded).
+void widen(QList<qsizetype>& widths, const QStringList& row)
+{
+    for (qsizetype i = 0; i + 1 < row.size(); ++i) {
+        if (widths.size() <= i)
+            widths << 0;
+        widths[i] = qMax(widths[i], row[i].size());
+    }
+}
+
+void writeAlignedRow(QTextStream& out, const QStringList& row, const QList<qsizetype>& widths,
+                     const QString& indent = QString())
+{
+    QString line = indent;
+    for (qsizetype i = 0; i < row.size(); ++i)
+        line += i + 1 < row.size() ? padded(row[i], widths.value(i)) + QLatin1String("  ") : row[i];
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    out << line << '\n';
+}
+
 void writeAligned(QTextStream& out, const QList<QStringList>& rows, const QString& indent = QString())
 {
     QList<qsizetype> widths;
     for (const QStringList& row : rows)
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (widths.size() <= i)
-                widths << 0;
-            if (i + 1 < row.size())
-                widths[i] = qMax(widths[i], row[i].size());
-        }
-    for (const QStringList& row : rows) {
-        QString line = indent;
-        for (qsizetype i = 0; i < row.size(); ++i)
-            line += i + 1 < row.size() ? padded(row[i], widths[i]) + QLatin1String("  ") : row[i];
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        out << line << '\n';
-    }
+        widen(widths, row);
+    for (const QStringList& row : rows)
+        writeAlignedRow(out, row, widths, indent);
 }
 
 void writeTextHead(QTextStream& out, const Model& model, const Request& request)
@@ -145,7 +155,12 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
         out << "\n}\n";
         break;
     case Format::Csv: {
-        SweepWriter writer(out, format, model, request, {});
+        QStringList inputs, results;
+        for (const Field& f : ev.inputs)
+            inputs << f.name;
+        for (const Result& r : ev.results)
+            results << r.name;
+        SweepWriter writer(out, format, model, request, {}, inputs, results);
         writer.add(ev);
         writer.finish();
         break;
@@ -170,28 +185,16 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
 }
 
 SweepWriter::SweepWriter(QTextStream& out, Format format, const Model& model, const Request& request,
-                         const QStringList& swept)
-    : m_out(out), m_format(format), m_model(model), m_request(request), m_swept(swept)
+                         const QStringList& swept, const QStringList& inputs, const QStringList& results)
+    : m_out(out), m_format(format), m_model(model), m_request(request), m_swept(swept), m_inputs(inputs),
+      m_results(results)
 {
 }
 
 void SweepWriter::add(const Evaluation& ev)
 {
-    if (m_inputs.isEmpty())
-        for (const Field& f : ev.inputs)
-            m_inputs << f.name;
-    if (!m_started) {
-        if (ev.outcome != Outcome::Ok) {
-            m_pending << ev;
-            return;
-        }
-        for (const Result& r : ev.results)
-            m_results << r.name;
+    if (!m_started)
         writeHeader();
-        for (const Evaluation& p : std::as_const(m_pending))
-            writeRow(p);
-        m_pending.clear();
-    }
     writeRow(ev);
 }
 
@@ -214,7 +217,43 @@ void SweepWriter::writeHeader()
     }
     writeTextHead(m_out, m_model, m_request);
     m_out << '\n';
-    m_textRows << head;
+    writeTextRow(head);
+}
+
+void SweepWriter::writeTextRow(const QStringList& row)
+{
+    if (m_widths.isEmpty()) {
+        m_textBlock << row;
+        if (m_textBlock.size() >= kAlignedBlock)
+            flushTextBlock(true);
+        return;
+    }
+    // Past the first block a longer cell widens its column from this row on.
+    widen(m_widths, row);
+    writeAlignedRow(m_out, row, m_widths);
+}
+
+void SweepWriter::setWidthHint(const QString& column, qsizetype width) { m_widthHints.insert(column, width); }
+
+// Writes the rows held so far aligned together. With `more` rows to come the
+// widths are kept for them too: at least each column's hint, and for result
+// columns the width of any general number text, so that later rows seldom
+// need a wider column (one that does widens it from that row on).
+void SweepWriter::flushTextBlock(bool more)
+{
+    for (const QStringList& row : std::as_const(m_textBlock))
+        widen(m_widths, row);
+    if (more)
+        for (qsizetype i = 0; i < m_widths.size(); ++i) {
+            const QString name = m_textBlock.isEmpty() ? QString() : m_textBlock.first().value(i);
+            qsizetype hint = m_widthHints.value(name, 0);
+            if (i >= m_inputs.size() && i < m_inputs.size() + m_results.size())
+                hint = qMax(hint, kResultWidth);
+            m_widths[i] = qMax(m_widths[i], hint);
+        }
+    for (const QStringList& row : std::as_const(m_textBlock))
+        writeAlignedRow(m_out, row, m_widths);
+    m_textBlock.clear();
 }
 
 void SweepWriter::writeRow(const Evaluation& ev)
@@ -248,24 +287,19 @@ void SweepWriter::writeRow(const Evaluation& ev)
         // One line per point in the table: line breaks of a message become spaces.
         row << (ok ? QString() : failureText(ev).replace(QLatin1String("\n\r"), QLatin1String(" "))
                                                .replace(QLatin1String("\r\n"), QLatin1String(" ")));
-        m_textRows << row;
+        writeTextRow(row);
     }
     ++m_rows;
 }
 
 void SweepWriter::finish()
 {
-    if (!m_started) {
-        // No point succeeded: columns without results.
+    if (!m_started)
         writeHeader();
-        for (const Evaluation& p : std::as_const(m_pending))
-            writeRow(p);
-        m_pending.clear();
-    }
     if (m_format == Format::Json)
         m_out << "\n  ]\n}\n";
     else if (m_format == Format::Text)
-        writeAligned(m_out, m_textRows);
+        flushTextBlock(false);
 }
 
 } // namespace cli

@@ -16,29 +16,49 @@ QList<QPair<QString, QString>> optionWords(const rules::models::Model& model, co
 void writeSingle(QTextStream& out, Format format, const rules::models::Model& model,
                  const rules::models::Request& request, const rules::models::Evaluation& ev);
 
-// A sweep: a header, then one row per point, failed points with their message.
+// A sweep: a header, then one row per point, failed points with their
+// message. Rows are written as they come, so memory does not grow with the
+// sweep; the text format aligns its columns over the first block of rows and
+// keeps (or widens) those widths after it.
 class SweepWriter {
 public:
+    // `inputs` and `results`: the column names (results: of a point that
+    // succeeded; empty when none did).
     SweepWriter(QTextStream& out, Format format, const rules::models::Model& model,
-                const rules::models::Request& request, const QStringList& swept);
+                const rules::models::Request& request, const QStringList& swept, const QStringList& inputs,
+                const QStringList& results);
     void add(const rules::models::Evaluation& ev);
     void finish();
+
+    // Text format: the widest text a column can take over the whole sweep,
+    // where it is known beforehand (a swept input, from its range). Used once
+    // the sweep outgrows its first block.
+    void setWidthHint(const QString& column, qsizetype width);
+
+    // Text rows aligned together before the widths are kept.
+    static constexpr qsizetype kAlignedBlock = 1000;
+    // Text format past the first block: the width kept for a result column,
+    // enough for a general number text of 15 significant digits and its point.
+    static constexpr qsizetype kResultWidth = 16;
 
 private:
     void writeRow(const rules::models::Evaluation& ev);
     void writeHeader();
+    void writeTextRow(const QStringList& row);
+    void flushTextBlock(bool more);
 
     QTextStream& m_out;
     Format m_format;
     const rules::models::Model& m_model;
     const rules::models::Request& m_request;
     QStringList m_swept;
-    QStringList m_inputs;   // input columns, from the first point
-    QStringList m_results;  // result columns, from the first successful point
-    QList<rules::models::Evaluation> m_pending;  // points before the first success
+    QStringList m_inputs;   // input columns
+    QStringList m_results;  // result columns
     bool m_started = false;
     int m_rows = 0;
-    QList<QStringList> m_textRows;  // text format: aligned at the end
+    QList<QStringList> m_textBlock;  // text format: rows waiting for their widths
+    QList<qsizetype> m_widths;       // text format: column widths once fixed
+    QHash<QString, qsizetype> m_widthHints;
 };
 
 // JSON number text that reads back to the same double (shortest round trip).

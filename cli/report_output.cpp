@@ -78,9 +78,12 @@ int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev
         saved = report::writeHtml(doc, fileName, pageTitle(), QStringLiteral("img"), report::HtmlImageSizes);
     }
     if (!saved) {
-        err << "ladarit-calc: Не удается завершить сохранение: " << fileName << '\n';
+        // The writers have kept any earlier file and removed what they wrote.
+        rules::PageError failed{rules::ErrorCode::SaveFailed};
+        failed.path = fileName;
+        err << "ladarit-calc: " << rules::messageText(failed) << '\n';
         err.flush();
-        return UsageError;
+        return WriteFailed;
     }
     return Success;
 }

@@ -22,6 +22,13 @@ QString messageText(const PageError& error)
         return QStringLiteral("Не удалось найти файл:\r\n") + error.path;
     case ErrorCode::DamagedFile:
         return QStringLiteral("Не удалось прочитать файл:\r\n") + error.path;
+    case ErrorCode::SaveFailed:
+        // The main window's wording; the command line adds the file.
+        return error.path.isEmpty() ? QStringLiteral("Не удается завершить сохранение")
+                                    : QStringLiteral("Не удается завершить сохранение: ") + error.path;
+    case ErrorCode::NoDataFolder:
+        return QStringLiteral("Не найдена папка данных программы:\r\n") + error.path
+               + QStringLiteral("\r\nРисунки, справочные сведения и шаблоны отчетов недоступны.");
     }
     return {};
 }

@@ -12,13 +12,16 @@ enum class ErrorCode {
     CalcFailed,    // arithmetic fault or implausible resistance
     MissingFile,   // a report template does not exist
     DamagedFile,   // a report template cannot be read as a report
+    SaveFailed,    // a report could not be written in full (disk full, no permission …); the old file stays
+    NoDataFolder,  // the data folder (pictures, reference pages, templates) does not exist
 };
 
 struct PageError {
     ErrorCode code;
     double allowed = 0;      // LoadCurrent: allowed maximum, A
     double recommended = 0;  // LoadCurrent: recommended maximum, A
-    QString path;            // MissingFile, DamagedFile: full path of the template
+    QString path;            // MissingFile, DamagedFile: full path of the template; SaveFailed: the file
+                             // (may be empty); NoDataFolder: the folder looked for
 };
 
 QString messageText(const PageError& error);

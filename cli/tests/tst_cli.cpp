@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "report/tests/fullfs.h"
 #include "rules/models.h"
 
 namespace {
@@ -50,6 +51,14 @@ private slots:
     void report_data();
     void report();
     void reportWithoutTemplate();
+    void tooManyPoints_data();
+    void tooManyPoints();
+    void sweepRowsStream_data();
+    void sweepRowsStream();
+    void textSweepStaysAligned();
+    void reportOnFullDisk_data();
+    void reportOnFullDisk();
+    void resultsThatCannotBeWritten();
 };
 
 void TestCli::success()
@@ -301,6 +310,134 @@ void TestCli::reportWithoutTemplate()
     QCOMPARE(damaged.err,
              "Не удалось прочитать файл:\r\n" + QDir(dir.path()).canonicalPath() + "/Datas/Templates/QFC.tpl\n");
     QVERIFY(!QFile::exists(dir.filePath("r.pdf")));
+}
+
+void TestCli::tooManyPoints_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString limit = QStringLiteral(" больше допустимого за один запуск (не более 10000000)\n");
+    QTest::newRow("one range") << QStringList{"QFC", "--sweep", "pg=1:100000000:1"}
+                               << "ladarit-calc: --sweep pg: число точек 100000000" + limit;
+    QTest::newRow("two ranges together") << QStringList{"QFC", "--sweep", "pg=1:10000:1", "--sweep", "ne=1:10000:1"}
+                                         << "ladarit-calc: --sweep: число точек 100000000" + limit;
+    QTest::newRow("count beyond any number") << QStringList{"QFC", "--sweep", "pg=0:1E300:1E-300"}
+                                             << "ladarit-calc: --sweep pg: число точек" + limit;
+}
+
+// Too many points are refused from the ranges alone, at once, with the
+// limit in the message (a run that built its values first took minutes and
+// gigabytes before it failed).
+void TestCli::tooManyPoints()
+{
+    QFETCH(QStringList, args); QFETCH(QString, message);
+    const Run r = calc(args);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+}
+
+void TestCli::sweepRowsStream_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("sweep");
+    QTest::addColumn<QString>("row");  // the start of a row of the third point
+    QTest::newRow("text") << "text" << "pg=1:10000000:1" << "\n3 ";
+    QTest::newRow("csv") << "csv" << "pg=1:10000000:1" << "\n3,";
+    QTest::newRow("json") << "json" << "pg=1:10000000:1" << "\"pg\": \"3\"";
+    // Every point fails: the rows still come as they are computed.
+    QTest::newRow("csv, failing points") << "csv" << "ia=1000:10000000:1" << "\n50,2.0,2,1002,";
+}
+
+// The rows of the largest sweep allowed are written as they are computed:
+// the first ones arrive long before the sweep could end, and the process is
+// stopped there.
+void TestCli::sweepRowsStream()
+{
+    QFETCH(QString, format); QFETCH(QString, sweep); QFETCH(QString, row);
+    QProcess p;
+    p.start(LADARIT_CALC, {"QFC", "--sweep", sweep, "--format", format});
+    QByteArray seen;
+    const QByteArray wanted = row.toUtf8();
+    while (!seen.contains(wanted) && seen.size() < (1 << 20) && p.waitForReadyRead(120000))
+        seen += p.readAllStandardOutput();
+    const bool running = p.state() == QProcess::Running;
+    p.kill();
+    p.waitForFinished();
+    QVERIFY2(seen.contains(wanted), seen.left(400).constData());
+    QVERIFY(running);
+}
+
+// A text sweep longer than the block its widths come from keeps one column
+// layout for every row.
+void TestCli::textSweepStaysAligned()
+{
+    const Run r = calc({"QFC", "--sweep", "pg=1:2500:1", "--format", "text"});
+    QCOMPARE(r.status, 0);
+    QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && !lines.first().startsWith("pg "))
+        lines.removeFirst();
+    QCOMPARE(lines.size(), 2501);
+    const qsizetype column = lines[0].indexOf(" outOm") + 1;
+    QVERIFY(column > 1);
+    for (const QString& line : std::as_const(lines))
+        QVERIFY2(line.at(column - 1) == ' ' && line.at(column) != ' ', qPrintable(line));
+    QVERIFY(lines[1].startsWith("1 "));
+    QVERIFY(lines[2500].startsWith("2500 "));
+}
+
+void TestCli::reportOnFullDisk_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("RTF") << "r.rtf";
+    QTest::newRow("HTML") << "r.html";
+    QTest::newRow("PDF") << "r.pdf";
+}
+
+// A report that does not fit on the disk: its own exit status and message,
+// the old report and pictures as they were, nothing new left behind.
+void TestCli::reportOnFullDisk()
+{
+    QFETCH(QString, file);
+    testsupport::FullFileSystem fs;
+    if (!fs.usable())
+        QSKIP(qPrintable(fs.whyNot()));
+    const QString path = fs.filePath(file), picture = fs.filePath("img1.png");
+    for (const QString& name : {path, picture}) {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+    }
+    QVERIFY(fs.fill(0));
+    const QStringList before = fs.listing();
+    const Run r = calc({"QFC", "--report", path});
+    QCOMPARE(r.status, 3);
+    QCOMPARE(r.err, "ladarit-calc: Не удается завершить сохранение: " + path + '\n');
+    QCOMPARE(fs.listing(), before);
+    for (const QString& name : {path, picture}) {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier"));
+    }
+    // The status is named in the help.
+    QVERIFY(calc({"--help"}).out.contains("  3 - файл отчета или результаты не записаны полностью"));
+}
+
+// Results that cannot be written (standard output on a full device) are a
+// failed write too, for one point and for a sweep.
+void TestCli::resultsThatCannotBeWritten()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full on this system");
+    for (const QStringList& args : {QStringList{"QFC"}, QStringList{"QFC", "--sweep", "pg=1:20000:1"}}) {
+        QProcess p;
+        p.setStandardOutputFile("/dev/full");
+        p.start(LADARIT_CALC, args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 3);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("ladarit-calc: не удалось записать результаты расчета в стандартный вывод\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)
