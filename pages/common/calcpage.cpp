@@ -112,14 +112,15 @@ void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStr
 {
     if (!editor)
         return;
-    const bool loaded = report::loadTemplate(*editor->document(), FileName);
-    setReportDocument(editor->document());
-    if (!loaded) {
+    if (!report::loadTemplate(*editor->document(), FileName)) {
         // Nothing of an earlier report stays in the editor to be printed or saved.
+        setReportDocument(editor->document());
         showError({rules::ErrorCode::DamagedFile, 0, 0, FileName});
         return;
     }
     report::ReplaceTextRTF(*editor->document(), Names, Values);
+    // The preview lays the pages out now: only the filled-in report.
+    setReportDocument(editor->document());
     m_reportBuilt = true;
     emit reportBuilt(this);
 }
@@ -175,6 +176,35 @@ void TCalcPage::addOptionGroup(QWidget* group)
 {
     group->setParent(QFCGroupBox2);
     m_optionRow->addWidget(group);
+}
+
+QComboBox* TCalcPage::newList(const char* name, bool editable)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(editable);
+    return combo;
+}
+
+QLineEdit* TCalcPage::newEdit(const char* name, const QString& text)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+void TCalcPage::showCurrentLimits(QString (*label)(const rules::CurrentLimits&))
+{
+    const std::optional<rules::CurrentLimits> limits = m_model.currentLimits(pageState());
+    QLineEdit* current = qobject_cast<QLineEdit*>(inputControl(QStringLiteral("ia")));
+    QLabel* caption = nullptr;
+    for (const InputBinding& b : m_inputs)
+        if (b.control == current)
+            caption = b.label;
+    if (!limits || !current || !caption)
+        return;
+    caption->setText(label(*limits));
+    current->setText(rules::defaultCurrent(*limits));
 }
 
 void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label, QWidget* panel)

@@ -11,10 +11,12 @@
 
 #include "rules/models.h"
 
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -111,6 +113,17 @@ signals:
     void reportBuilt(TCalcPage* page);
 
 protected:
+    // New controls named `name`: a drop-down list (editable: the user may
+    // type into it) and an edit holding `text`.
+    static QComboBox* newList(const char* name, bool editable = false);
+    static QLineEdit* newEdit(const char* name, const QString& text);
+
+    // What a count change writes: the current label with the limits of the
+    // page state, and the default current (half the recommended maximum);
+    // setting the current runs its check, which the default passes.
+    // `label` words the limits (of a grounding or of a field of wells).
+    void showCurrentLimits(QString (*label)(const rules::CurrentLimits&) = rules::loadCurrentLabel);
+
     // Adds a row "label | control" to the input group; returns the label.
     QLabel* addInputRow(const QString& labelName, const QString& text, QWidget* control);
     // Adds an option group to the option group box.

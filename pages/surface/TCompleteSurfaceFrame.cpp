@@ -7,24 +7,10 @@
 #include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
+#include "pages/surface/surfacedepth.h"
 #include "rules/current.h"
 #include "rules/surface_common.h"
 
-namespace {
-QComboBox* newList(const char* name, bool editable = false)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(editable);
-    return combo;
-}
-QLineEdit* newEdit(const char* name, const QString& text)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-} // namespace
 
 TCompleteSurfaceFrame::TCompleteSurfaceFrame(const CompleteSurfaceDesign& design, QWidget* parent)
     : TCalcPage(QLatin1String(design.code), parent), m_design(design)
@@ -67,8 +53,7 @@ TCompleteSurfaceFrame::TCompleteSurfaceFrame(const CompleteSurfaceDesign& design
 
 void TCompleteSurfaceFrame::fillDepthList()
 {
-    const rules::surface::DepthRange r = rules::surface::depthRange(rules::Vertical);
-    FillListValue(sComboBox1, r.start, r.ends, r.step, QStringLiteral("0.0"));
+    fillSurfaceDepth(sComboBox1, sLabel1, rules::Vertical);
 }
 
 void TCompleteSurfaceFrame::fillSpacingList()
@@ -85,11 +70,7 @@ void TCompleteSurfaceFrame::sComboBox1Change() { fillSpacingList(); }
 
 void TCompleteSurfaceFrame::sComboBox2Change()
 {
-    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
-    if (!limits)
-        return;
-    sLabel4->setText(rules::loadCurrentLabel(*limits));
-    sEdit4->setText(rules::defaultCurrent(*limits));  // runs the current check, which the default passes
+    showCurrentLimits();
 }
 
 void TCompleteSurfaceFrame::sEdit4Change() { checkLoadCurrent(); }
@@ -97,8 +78,6 @@ void TCompleteSurfaceFrame::sEdit4Change() { checkLoadCurrent(); }
 void TCompleteSurfaceFrame::RadioGroup3Click()
 {
     const int placement = RadioGroup3->itemIndex();
-    const rules::surface::DepthRange r = rules::surface::depthRange(placement);
-    FillListValue(sComboBox1, r.start, r.ends, r.step, QStringLiteral("0.0"));
-    sLabel1->setText(rules::surface::depthLabel(placement));
+    fillSurfaceDepth(sComboBox1, sLabel1, placement);
     sComboBox1Change();
 }

@@ -13,10 +13,9 @@ namespace {
 const SurfaceRowDesign kDesignQFS{"QFS", rules::qfs::defaultResistivity(), rules::qfs::anodeCountLabel(rules::Type23),
                                   rules::qfs::kSpacingStep, rules::qfs::kSpacingEnd};
 
-QLineEdit* newEdit(const char* name, const QString& text)
+// A fill dimension, m: the free key filter.
+QLineEdit* fillEdit(QLineEdit* edit)
 {
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QLatin1String(name));
     KeyFilter::install(edit, KeyFilterKind::DecimalFree);
     return edit;
 }
@@ -25,9 +24,9 @@ QLineEdit* newEdit(const char* name, const QString& text)
 TFrameQFS::TFrameQFS(QWidget* parent) : TSurfaceRowFrame(kDesignQFS, parent)
 {
     using namespace rules::qfs;
-    sEditlc = newEdit("sEditlc", defaultFillHeight());
-    sEditA = newEdit("sEditA", defaultFillSide());
-    sEditB = newEdit("sEditB", defaultFillSide());
+    sEditlc = fillEdit(newEdit("sEditlc", defaultFillHeight()));
+    sEditA = fillEdit(newEdit("sEditA", defaultFillSide()));
+    sEditB = fillEdit(newEdit("sEditB", defaultFillSide()));
     buildRows([this] {
         sLabellc = addInputRow(QStringLiteral("sLabellc"), fillLcLabel(rules::Vertical), sEditlc);
         sLabel9 = addInputRow(QStringLiteral("sLabel9"), fill9Label(rules::Vertical), sEditA);

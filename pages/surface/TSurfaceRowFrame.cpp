@@ -7,29 +7,19 @@
 #include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
+#include "pages/surface/surfacedepth.h"
 #include "rules/current.h"
 #include "rules/surface_common.h"
 
-namespace {
-QComboBox* newList(const char* name, bool editable = false)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(editable);
-    return combo;
-}
-} // namespace
 
 TSurfaceRowFrame::TSurfaceRowFrame(const SurfaceRowDesign& design, QWidget* parent)
     : TCalcPage(QLatin1String(design.code), parent), m_design(design)
 {
-    sEdit2 = new QLineEdit(design.resistivityText);
-    sEdit2->setObjectName(QStringLiteral("sEdit2"));
+    sEdit2 = newEdit("sEdit2", design.resistivityText);
     sComboBox1 = newList("sComboBox1");
     sEdit1 = newList("sEdit1");
     sComboBox2 = newList("sComboBox2");
-    sEdit4 = new QLineEdit(QStringLiteral("30"));
-    sEdit4->setObjectName(QStringLiteral("sEdit4"));
+    sEdit4 = newEdit("sEdit4", QStringLiteral("30"));
     sComboBox3 = newList("sComboBox3", true);
     sComboBox4 = newList("sComboBox4");
 
@@ -79,13 +69,12 @@ void TSurfaceRowFrame::buildRows(const std::function<void()>& afterDiameter)
 
 void TSurfaceRowFrame::fillDepthList()
 {
-    const rules::surface::DepthRange r = rules::surface::depthRange(rules::Vertical);
-    FillListValue(sComboBox1, r.start, r.ends, r.step, QStringLiteral("0.0"));
+    fillSurfaceDepth(sComboBox1, sLabel1, rules::Vertical);
 }
 
-void TSurfaceRowFrame::fillDiameterList()
+void TSurfaceRowFrame::fillDiameterList(int bedding)
 {
-    const rules::surface::DepthRange r = rules::surface::diameterRange(rules::Activator);
+    const rules::surface::DepthRange r = rules::surface::diameterRange(bedding);
     FillListValue(sEdit1, r.start, r.ends, r.step, QStringLiteral("0.000"));
 }
 
@@ -110,11 +99,7 @@ void TSurfaceRowFrame::sComboBox1Change() { fillSpacingList(); }
 
 void TSurfaceRowFrame::sComboBox2Change()
 {
-    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
-    if (!limits)
-        return;
-    sLabel4->setText(rules::loadCurrentLabel(*limits));
-    sEdit4->setText(rules::defaultCurrent(*limits));  // runs the current check, which the default passes
+    showCurrentLimits();
 }
 
 void TSurfaceRowFrame::sEdit4Change() { checkLoadCurrent(); }
@@ -122,9 +107,7 @@ void TSurfaceRowFrame::sEdit4Change() { checkLoadCurrent(); }
 void TSurfaceRowFrame::RadioGroup3Click()
 {
     const int placement = RadioGroup3->itemIndex();
-    const rules::surface::DepthRange r = rules::surface::depthRange(placement);
-    FillListValue(sComboBox1, r.start, r.ends, r.step, QStringLiteral("0.0"));
-    sLabel1->setText(rules::surface::depthLabel(placement));
+    fillSurfaceDepth(sComboBox1, sLabel1, placement);
     // The activator controls follow the placement only while "КМА" is chosen.
     if (RadioGroup1->itemIndex() == rules::Activator) {
         setActivatorControls(placement);
@@ -137,8 +120,7 @@ void TSurfaceRowFrame::RadioGroup3Click()
 void TSurfaceRowFrame::RadioGroup1Click()
 {
     const bool activator = RadioGroup1->itemIndex() == rules::Activator;
-    const rules::surface::DepthRange r = rules::surface::diameterRange(RadioGroup1->itemIndex());
-    FillListValue(sEdit1, r.start, r.ends, r.step, QStringLiteral("0.000"));
+    fillDiameterList(RadioGroup1->itemIndex());
     setBedding(activator);
     if (activator)
         setActivatorControls(RadioGroup3->itemIndex());

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "pages/common/calcpage.h"
+#include "rules/options.h"
 
 class QComboBox;
 class QLineEdit;
@@ -62,9 +63,10 @@ protected:
     // Disables what local soil leaves unused; enables what "КМА" uses.
     virtual void setBedding(bool activator) = 0;
 
-    // Start-up fills: depth list (vertical), diameter list, spacing list.
+    // Start-up fills: depth list (vertical), diameter list (of a bedding:
+    // the activator's five, or local soil's single 0.100), spacing list.
     void fillDepthList();
-    void fillDiameterList();
+    void fillDiameterList(int bedding = rules::Activator);
     void fillSpacingList();
     // The tail of both option switches: the diameter and volume lists
     // filled while enabled, emptied while disabled.

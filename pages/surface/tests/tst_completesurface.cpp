@@ -317,8 +317,13 @@ void TestCompleteSurface::reportInEditorAndPreview()
     QVERIFY(text.contains(QStringLiteral("«Ладарит»-QFC(23)")));
     QVERIFY(text.contains(QStringLiteral("17.03")));
     QCOMPARE(page->reportDocument(), page->editor()->document());
-    page->RVPrintPreview1->updatePreview();
+    // The preview shows the filled-in report as laid out after "Расчет", not
+    // the template it was made from: laying it out again changes nothing.
+    QVERIFY(QTest::qWaitForWindowExposed(page));
     QCOMPARE(page->RVPrintPreview1->pageCount(), 1);
+    const QImage shown = page->RVPrintPreview1->grab().toImage();
+    page->RVPrintPreview1->updatePreview();
+    QCOMPARE(page->RVPrintPreview1->grab().toImage(), shown);
 }
 
 void TestCompleteSurface::noReportForNewInputs_data()
