@@ -1,3 +1,10 @@
 #include "pages/extended/extendedpages.h"
 
-TCalcPage* createExtendedPage(const QString&, QWidget*) { return nullptr; }
+#include "pages/extended/TFrameQE.h"
+
+TCalcPage* createExtendedPage(const QString& code, QWidget* parent)
+{
+    if (code == QLatin1String("QE"))
+        return new TFrameQE(parent);
+    return nullptr;
+}

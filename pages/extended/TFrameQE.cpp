@@ -1,0 +1,263 @@
+#include "pages/extended/TFrameQE.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "pages/common/keyfilter.h"
+#include "pages/common/listhelpers.h"
+#include "pages/common/radiogroup.h"
+#include "pages/extended/TSpinEdit.h"
+#include "rules/current.h"
+#include "rules/qe.h"
+
+namespace {
+namespace qe = rules::qe;
+
+QComboBox* newList(const char* name, bool editable = false)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(editable);
+    return combo;
+}
+
+QLineEdit* newEdit(const char* name, const QString& text)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QStringList itemsOf(const QComboBox* cb)
+{
+    QStringList items;
+    for (int i = 0; i < cb->count(); ++i)
+        items << cb->itemText(i);
+    return items;
+}
+
+// Whole-number fields of the trench panel, at most this many digits.
+constexpr int kStructureChars = 9;    // Editls, m
+constexpr int kResistivityChars = 9;  // Editpg, ohm·m
+} // namespace
+
+TFrameQE::TFrameQE(QWidget* parent) : TCalcPage(QStringLiteral("QE"), parent)
+{
+    // Wells panel. The depth's lower bound is the depth the design's one
+    // grounder of 50 m needs; RecalcDeep moves it with the count and length.
+    sEdithc = new TSpinEdit("sEdithc", QString::number(qe::kDefaultDepth),
+                            qe::requiredDepth(qe::kDefaultLength, 1), qe::kMaxDepth, 3, false);
+    sEditdc = newList("sEditdc");
+    sEditpg = newEdit("sEditpg", qe::defaultResistivity());
+    sComboBoxne = newList("sComboBoxne");
+    sEditia = newEdit("sEditia", QString());
+    sComboBoxnc = newList("sComboBoxnc");
+    sEditle = new TSpinEdit("sEditle", QString::number(qe::kDefaultLength), qe::kLengthFrom, qe::kLengthTo, 2, true);
+    sEdits = new TSpinEdit("sEdits", QString::number(qe::kDefaultWall), qe::kWallFrom, qe::kWallTo, 2, true);
+    sComboBoxla = newList("sComboBoxla", true);
+    sComboBoxla->setEnabled(false);
+
+    sLabelhc = addInputRow(QStringLiteral("sLabelhc"), qe::depthLabel(), sEdithc);
+    sLabeldc = addInputRow(QStringLiteral("sLabeldc"), qe::casingLabel(), sEditdc);
+    sLabelpg = addInputRow(QStringLiteral("sLabelpg"), qe::resistivityLabel(), sEditpg);
+    sLabelne = addInputRow(QStringLiteral("sLabelne"), qe::anodeLabel(), sComboBoxne);
+    sLabelia = addInputRow(QStringLiteral("sLabelia"), rules::fieldCurrentLabel(rules::CurrentLimits{10, 5}), sEditia);
+    sLabelnc = addInputRow(QStringLiteral("sLabelnc"), qe::wellCountLabel(), sComboBoxnc);
+    sLabelle = addInputRow(QStringLiteral("sLabelle"), qe::lengthLabel(), sEditle);
+    sLabels = addInputRow(QStringLiteral("sLabels"), qe::wallLabel(), sEdits);
+    sLabella = addInputRow(QStringLiteral("sLabella"), qe::spacingLabel(), sComboBoxla);
+
+    // Trench panel, in the place of the wells panel.
+    QEGroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), this);
+    QEGroupBox1->setObjectName(QStringLiteral("QEGroupBox1"));
+    auto* trenchGrid = new QGridLayout(QEGroupBox1);
+    trenchGrid->setColumnStretch(0, 1);
+    auto* pageLayout = static_cast<QVBoxLayout*>(layout());
+    pageLayout->insertWidget(pageLayout->indexOf(QFCGroupBox1) + 1, QEGroupBox1);
+    const auto addTrenchRow = [&](const char* name, const QString& text, QWidget* control) {
+        auto* label = new QLabel(text, QEGroupBox1);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setBuddy(control);
+        control->setParent(QEGroupBox1);
+        control->setFixedWidth(130);
+        const int row = trenchGrid->rowCount();
+        trenchGrid->addWidget(label, row, 0);
+        trenchGrid->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    Editjs = new TSpinEdit("Editjs", QString::number(qe::kDefaultRequired), qe::kRequiredFrom, qe::kRequiredTo, 3, true);
+    // The structure length is what leaving the required current gives; the
+    // design's field starts with it, so the defaults calculate as they stand.
+    const qe::EditjsExit initial = qe::editjsExit(Editjs->text());
+    Editls = new TSpinEdit("Editls", QString::number(initial.length), initial.minimumLength, INT_MAX,
+                           kStructureChars, true);
+    Edithe = new TSpinEdit("Edithe", QString::number(qe::kDefaultTrench), qe::kTrenchFrom, qe::kTrenchTo, 2, true);
+    Editpg = newEdit("Editpg", qe::defaultTrenchResistivity());
+    Editpg->setMaxLength(kResistivityChars);
+    Labeljs = addTrenchRow("Labeljs", qe::requiredLabel(), Editjs);
+    Labells = addTrenchRow("Labells", qe::structureLabel(), Editls);
+    Labelhe = addTrenchRow("Labelhe", qe::trenchLabel(), Edithe);
+    Labelpg = addTrenchRow("Labelpg", qe::resistivityLabel(), Editpg);
+    QEGroupBox1->hide();
+
+    RadioGroup3 = new TRadioGroup(QStringLiteral("Тип размещения"),
+                                  {QStringLiteral("Вертикальный"), QStringLiteral("Горизонтальный")});
+    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
+    RadioGroup3->setItemIndex(rules::Vertical);
+    addOptionGroup(RadioGroup3);
+
+    // The inputs in screen order; each panel's inputs count only while it is shown.
+    bindInput("hc", sEdithc, sLabelhc, QFCGroupBox1);
+    bindInput("dc", sEditdc, sLabeldc, QFCGroupBox1);
+    bindInput("pg", sEditpg, sLabelpg, QFCGroupBox1);
+    bindInput("ne", sComboBoxne, sLabelne, QFCGroupBox1);
+    bindInput("ia", sEditia, sLabelia, QFCGroupBox1);
+    bindInput("nc", sComboBoxnc, sLabelnc, QFCGroupBox1);
+    bindInput("le", sEditle, sLabelle, QFCGroupBox1);
+    bindInput("s", sEdits, sLabels, QFCGroupBox1);
+    bindInput("la", sComboBoxla, sLabella, QFCGroupBox1);
+    bindInput("js", Editjs, Labeljs, QEGroupBox1);
+    bindInput("ls", Editls, Labells, QEGroupBox1);
+    bindInput("he", Edithe, Labelhe, QEGroupBox1);
+    bindInput("pg", Editpg, Labelpg, QEGroupBox1);
+    bindOption("placement", RadioGroup3);
+
+    KeyFilter::install(sEditpg, KeyFilterKind::DecimalTwoPlaces);
+    KeyFilter::install(sEditia, KeyFilterKind::DecimalOnePlace);
+    KeyFilter::install(sComboBoxla, KeyFilterKind::DecimalFree);
+    KeyFilter::install(Editpg, KeyFilterKind::WholeNumber);
+
+    ButtonQE = calcButton;
+
+    // Lists report only the user's choices (activated); the program's own
+    // changes of items or selection raise no handler.
+    connect(sComboBoxne, &QComboBox::activated, this, &TFrameQE::sComboBoxneSelected);
+    connect(sComboBoxnc, &QComboBox::activated, this, &TFrameQE::sComboBoxncChange);
+    connect(sEdithc, &QLineEdit::textChanged, this, &TFrameQE::sEdithcChange);
+    connect(sEditle, &QLineEdit::textChanged, this, &TFrameQE::sEditleChange);
+    connect(sEditia, &QLineEdit::textChanged, this, &TFrameQE::sEditiaChange);
+    connect(Editjs, &TSpinEdit::exited, this, &TFrameQE::EditjsExit);
+    connect(RadioGroup3, &TRadioGroup::clicked, this, &TFrameQE::RadioGroup3Click);
+}
+
+bool TFrameQE::horizontal() const { return RadioGroup3->itemIndex() == rules::Horizontal; }
+
+void TFrameQE::fillStartupLists()
+{
+    FillListCountAnod(sComboBoxne, 1, 6, 1);  // grounders in a well
+    FillListCountAnod(sComboBoxnc, 1, 5, 1);  // wells in the field
+    sComboBoxneChange();
+    sComboBoxncChange();
+    // The casing list is filled after the change handlers, which do not read it.
+    FillListCasingDiameters(sEditdc);
+}
+
+void TFrameQE::sComboBoxneSelected()
+{
+    sComboBoxneClick();
+    sComboBoxneChange();
+}
+
+void TFrameQE::sComboBoxneClick() { RecalcDeep(); }
+
+void TFrameQE::sComboBoxneChange()
+{
+    // A length being typed (empty or out of range) leaves the limits as they
+    // are: leaving the field brings it into range and runs this again.
+    if (!sEditle->inRange())
+        return;
+    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
+    if (!limits)
+        return;  // the trench has no current limits
+    sLabelia->setText(rules::fieldCurrentLabel(*limits));
+    // Runs the current check, which the default (half the recommended limit) passes.
+    sEditia->setText(qe::defaultCurrent(sComboBoxne->currentText(), sComboBoxnc->currentText(), sEditle->text()));
+}
+
+void TFrameQE::RecalcDeep()
+{
+    qe::RecalcDeep deep = qe::recalcDeep(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(),
+                                         itemsOf(sComboBoxne));
+    if (!deep.fits) {
+        const int fallback = sComboBoxne->findText(QString::number(deep.fallbackCount));
+        if (fallback < 0)
+            return;
+        sComboBoxne->setCurrentIndex(fallback);  // the program's choice: no handler
+        // The depth bound follows the count actually selected, so the well
+        // stays deep enough for its grounders.
+        deep = qe::recalcDeep(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(), itemsOf(sComboBoxne));
+        if (!deep.fits)
+            return;
+    }
+    sEdithc->setMinValue(deep.minimum);
+    if (deep.raise)
+        sEdithc->setText(QString::number(deep.minimum));  // runs sEdithcChange
+}
+
+void TFrameQE::FillLA(const QString& hc)
+{
+    sComboBoxla->clear();
+    if (!sComboBoxla->isEnabled())
+        return;
+    sComboBoxla->addItems(qe::spacingItems(hc));
+    sComboBoxla->setCurrentIndex(0);
+}
+
+void TFrameQE::sComboBoxncChange()
+{
+    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() != 0);
+    if (!sEdithc->text().isEmpty()) {
+        FillLA(sEdithc->text());
+        sComboBoxneChange();
+    }
+    if (!sComboBoxla->isEnabled())
+        sComboBoxla->clear();
+}
+
+void TFrameQE::sEdithcChange()
+{
+    if (sEdithc->text().isEmpty())
+        return;
+    FillLA(sEdithc->text());
+    sComboBoxneChange();
+}
+
+void TFrameQE::sEditleChange()
+{
+    RecalcDeep();
+    // The current limits of the field grow with the length: the label and the
+    // default current follow it as they follow the counts.
+    sComboBoxneChange();
+}
+
+void TFrameQE::sEditiaChange() { checkLoadCurrent(); }
+
+void TFrameQE::RadioGroup3Click()
+{
+    const bool trench = horizontal();
+    QFCGroupBox1->setVisible(!trench);
+    QEGroupBox1->setVisible(trench);
+    if (!trench)
+        sComboBoxneChange();
+}
+
+void TFrameQE::EditjsExit()
+{
+    const qe::EditjsExit exit = qe::editjsExit(Editjs->text());
+    Editjs->setText(exit.required);  // an empty field becomes 1
+    Editls->setText(QString::number(exit.length));
+    Editls->setMinValue(exit.minimumLength);
+}
+
+void TFrameQE::buildReport(const QString& templateName)
+{
+    if (horizontal())
+        QEHorizontalGroundRTF(templatePath(templateName));
+    else
+        QECloseRTF(templatePath(templateName));
+}
