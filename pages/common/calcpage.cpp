@@ -90,6 +90,11 @@ TCalcPage::TCalcPage(const QString& code, QWidget* parent)
 
 TCalcPage::~TCalcPage()
 {
+    // A field that has the focus may correct its text as it goes (a whole
+    // number brought into its bounds): no page handler may run on a page
+    // being torn down.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->blockSignals(true);
     // The preview paints on the page's printer: it goes first.
     delete RVPrintPreview1;
     delete m_printer;

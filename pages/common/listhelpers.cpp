@@ -5,38 +5,36 @@
 #include "rules/lists.h"
 #include "text/numtext.h"
 
-namespace {
-void replaceItems(QComboBox* cb, const QStringList& items)
+void FillListItems(QComboBox* cb, const QStringList& items)
 {
     cb->clear();
     cb->addItems(items);
     cb->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
-} // namespace
 
 void FillListValue(QComboBox* DeepCB, double start, double ends, double step, const QString& value)
 {
-    replaceItems(DeepCB, rules::valueList(start, ends, step, value));
+    FillListItems(DeepCB, rules::valueList(start, ends, step, value));
 }
 
 void FillListLA(QComboBox* DeepCB, QComboBox* LenCB, double step, int endValue)
 {
     double depth = 0;
     if (!numtext::tryParse(DeepCB->currentText(), depth)) {
-        replaceItems(LenCB, {});
+        FillListItems(LenCB, {});
         return;
     }
-    replaceItems(LenCB, rules::spacingList(depth, step, endValue));
+    FillListItems(LenCB, rules::spacingList(depth, step, endValue));
 }
 
 void FillListCountAnod(QComboBox* cb, int start, int ends, int step)
 {
-    replaceItems(cb, rules::countList(start, ends, step));
+    FillListItems(cb, rules::countList(start, ends, step));
 }
 
 void FillListVValue(QComboBox* DeepCB, double, double, double, const QString&)
 {
-    replaceItems(DeepCB, rules::activatorVolumeList());
+    FillListItems(DeepCB, rules::activatorVolumeList());
 }
 
-void FillListCasingDiameters(QComboBox* cb) { replaceItems(cb, rules::casingDiameterList()); }
+void FillListCasingDiameters(QComboBox* cb) { FillListItems(cb, rules::casingDiameterList()); }

@@ -4,9 +4,12 @@
 // page handler.
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
+// Replaces the items of a list by `items` and selects the first.
+void FillListItems(QComboBox* cb, const QStringList& items);
 // Formatted values start … ends (see rules::valueList), pattern `value`.
 void FillListValue(QComboBox* DeepCB, double start, double ends, double step, const QString& value);
 

@@ -10,28 +10,6 @@
 #include "pages/deep/TDeepSpinEdit.h"
 #include "rules/current.h"
 
-namespace {
-QComboBox* newList(const char* name, bool editable = false)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(editable);
-    return combo;
-}
-QLineEdit* newEdit(const char* name, const QString& text)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-// Replaces the items of a list and selects the first (no handler runs).
-void fillList(QComboBox* combo, const QStringList& items)
-{
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
-} // namespace
 
 TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     : TCalcPage(QLatin1String(design.page.code), parent), m_design(design)
@@ -98,23 +76,14 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     }
 }
 
-// A whole-number field that has the focus corrects its value when the
-// window closes, which would run this page's handlers on a page being torn
-// down: the fields fall silent first.
-TChainFrame::~TChainFrame()
-{
-    sEdithc->blockSignals(true);
-    sEdits->blockSignals(true);
-}
-
 void TChainFrame::fillStartupLists()
 {
     using namespace rules::chain;
-    fillList(sComboBoxne, anodeCountList());
-    fillList(sComboBoxnc, wellCountList());
-    fillList(sComboBoxnei, electrodeCountList());
+    FillListItems(sComboBoxne, anodeCountList());
+    FillListItems(sComboBoxnc, wellCountList());
+    FillListItems(sComboBoxnei, electrodeCountList());
     FillListCasingDiameters(sEditdc);
-    fillList(sEditme, electrodeSpacingList());
+    FillListItems(sEditme, electrodeSpacingList());
     sComboBoxneChange();
     sComboBoxncChange();
 }
@@ -156,7 +125,7 @@ void TChainFrame::RadioGroup3Click()
     const int well = RadioGroup3->itemIndex();
     sLabeldc->setText(casingLabel(well));
     // An open (perforated) casing comes in one size with a 10 mm wall.
-    fillList(sEditdc, casingList(well));
+    FillListItems(sEditdc, casingList(well));
     if (well == Open)
         sEdits->setValue(kDefaultWall);
     sEdits->setReadOnly(well == Open);
@@ -181,5 +150,5 @@ void TChainFrame::FillLA(const QString& hc)
     sComboBoxla->clear();
     if (!sComboBoxla->isEnabledTo(this))
         return;
-    fillList(sComboBoxla, rules::chain::spacingItems(hc));
+    FillListItems(sComboBoxla, rules::chain::spacingItems(hc));
 }

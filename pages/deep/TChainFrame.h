@@ -46,7 +46,6 @@ public:
     QLabel* sLabels;           // wall label
     QLabel* sLabella;          // spacing label
 
-    ~TChainFrame() override;
 
     void fillStartupLists() override;
 

@@ -6,31 +6,11 @@
 #include <QPushButton>
 
 #include "pages/common/keyfilter.h"
+#include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
 #include "pages/deep/TDeepSpinEdit.h"
 #include "rules/current.h"
 
-namespace {
-QComboBox* newList(const char* name)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    return combo;
-}
-QLineEdit* newEdit(const char* name, const QString& text)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-// Replaces the items of a list and selects the first (no handler runs).
-void fillList(QComboBox* combo, const QStringList& items)
-{
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
-} // namespace
 
 TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent)
     : TCalcPage(QLatin1String(page.code), parent), m_page(page)
@@ -77,11 +57,8 @@ TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* pa
 
     bindInput("hc", sEdithc, sLabelhc);
     if (page.activatorOffered) {
-        m_diameterInState = new QWidget(this);
-        m_diameterInState->setObjectName(QStringLiteral("diameterInState"));
-        m_diameterInState->setFixedSize(0, 0);
-        m_diameterInState->setVisible(activator);
-        bindInput("dc", sEditdc, sLabeldc, m_diameterInState);
+        // Disabled with local soil, when the calculation does not read it.
+        bindInput("dc", sEditdc, sLabeldc);
         bindOption("bedding", RadioGroup1);
     }
     bindInput("pg", sEditpg, sLabelpg);
@@ -102,20 +79,12 @@ TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* pa
 
 QComboBox* TWellFieldFrame::diameterList() const { return qobject_cast<QComboBox*>(sEditdc); }
 
-// A whole-number field that has the focus corrects its value when the
-// window closes, which would run this page's handlers on a page being torn
-// down: the fields fall silent first.
-TWellFieldFrame::~TWellFieldFrame()
-{
-    sEdithc->blockSignals(true);
-}
-
 void TWellFieldFrame::fillStartupLists()
 {
-    fillList(sComboBoxne, rules::wellfield::anodeCountList(m_page));
-    fillList(sComboBoxnc, rules::wellfield::wellCountList());
+    FillListItems(sComboBoxne, rules::wellfield::anodeCountList(m_page));
+    FillListItems(sComboBoxnc, rules::wellfield::wellCountList());
     if (QComboBox* diameters = diameterList())
-        fillList(diameters, rules::wellfield::diameterList(m_page));
+        FillListItems(diameters, rules::wellfield::diameterList(m_page));
     sComboBoxneChange();
     sComboBoxncChange();
 }
@@ -170,8 +139,7 @@ void TWellFieldFrame::RadioGroup1Click()
     QComboBox* diameters = diameterList();
     if (!diameters)
         return;  // the complete grounders never take the activator
-    m_diameterInState->setVisible(activator);
-    fillList(diameters, activator ? rules::wellfield::diameterList(m_page) : QStringList());
+    FillListItems(diameters, activator ? rules::wellfield::diameterList(m_page) : QStringList());
 }
 
 void TWellFieldFrame::RecalcDeep()
@@ -191,5 +159,5 @@ void TWellFieldFrame::FillLA(const QString& hc)
     sComboBoxla->clear();
     if (!sComboBoxla->isEnabledTo(this))
         return;
-    fillList(sComboBoxla, rules::wellfield::spacingItems(hc));
+    FillListItems(sComboBoxla, rules::wellfield::spacingItems(hc));
 }

@@ -37,7 +37,6 @@ public:
     // The diameter list of QFD and QFDB (nullptr on the other pages).
     QComboBox* diameterList() const;
 
-    ~TWellFieldFrame() override;
 
     void fillStartupLists() override;
     void disableUnofferedChoices() override;
@@ -56,10 +55,4 @@ protected:
     TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent);
 
     const rules::wellfield::Page& m_page;
-
-private:
-    // Shown exactly while the diameter takes part in the calculation (bedding
-    // "КМА"): the page base leaves an input bound on a hidden panel out of the
-    // page state, and the diameter row stays on screen (disabled) otherwise.
-    QWidget* m_diameterInState = nullptr;
 };

@@ -297,7 +297,7 @@ void TestDeepPages::beddingRefillsDiameters()
     QVERIFY(!page->sEditdc->isEnabled());
     QVERIFY(!page->sLabeldc->isEnabled());
     QCOMPARE(page->diameterList()->count(), 0);
-    QVERIFY(!page->pageState().field("dc"));  // no diameter in soil
+    QVERIFY(!page->pageState().enabled("dc"));  // no diameter in soil
     QVERIFY(h.choose(QStringLiteral("bedding"), 0));
     QVERIFY(page->sEditdc->isEnabled());
     QVERIFY(page->sLabeldc->isEnabled());
