@@ -1,0 +1,87 @@
+// Every model as a user reaches it: the program's main window, the model's
+// row clicked in the catalogue, its tab, "Расчет" with the start-up inputs,
+// the report saved as HTML through the save command; what was saved must be
+// what the command-line calculator gives for the same model with no inputs.
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/TCatalogTable.h"
+#include "app/TForm1.h"
+#include "app/startup.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/calcpage.h"
+#include "pages/common/testsupport/guitest.h"
+#include "report/reportdocument.h"
+#include "rules/messages.h"
+#include "rules/models.h"
+#include "rules/pagetable.h"
+
+using namespace rules::models;
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupProcess(); }
+    void everyModel_data();
+    void everyModel();
+};
+
+void TestEndToEnd::everyModel_data()
+{
+    QTest::addColumn<int>("page");
+    for (std::size_t i = 0; i < rules::kPages.size(); ++i)
+        QTest::newRow(rules::kPages[i].code) << int(i);
+}
+
+void TestEndToEnd::everyModel()
+{
+    QFETCH(int, page);
+    const rules::PageEntry& entry = rules::kPages[std::size_t(page)];
+    GuiTestFixture fixture;
+    TForm1 form;
+    TFormHtmlResult reports;
+    form.attachReportForm(&reports);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // The model's row in the catalogue, then its tab.
+    form.TableClickCell(entry.catalogRow, 1);
+    QTabBar* bar = form.PageControl1->tabBar();
+    QVERIFY(bar->isTabVisible(page));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(form.PageControl1->currentIndex(), page);
+    TCalcPage* calc = form.calcPage(page);
+    QVERIFY(calc);
+    calc->calcButton->click();
+
+    // The calculator with no inputs: the page's start-up state.
+    const Evaluation expected = findModel(QLatin1String(entry.code))->evaluate(Request{});
+    if (!expected.ok()) {
+        // A start-up state the model refuses is refused on the page alike.
+        QCOMPARE(fixture.messages, QStringList{rules::messageText(expected.error)});
+        QVERIFY(!calc->reportShown());
+        return;
+    }
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('|')));
+    QVERIFY(calc->reportShown());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.html"));
+    QVERIFY(form.saveReport(page, file, 2));
+
+    QTextDocument saved;
+    QVERIFY(report::loadTemplate(saved, file));
+    QTextDocument calculator;
+    QVERIFY(report::loadTemplate(calculator, form.Path + QStringLiteral("Templates/") + expected.templateName));
+    report::ReplaceTextRTF(calculator, expected.report.Names, expected.report.Values);
+    QCOMPARE(saved.toPlainText(), calculator.toPlainText());
+    QVERIFY(!saved.toPlainText().contains(QStringLiteral("varName")));
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
