@@ -31,7 +31,7 @@ std::unique_ptr<QTextDocument> laidOut(const QTextDocument& doc, QPrinter* print
 
 int pageCount(const QTextDocument& doc, QPrinter* printer) { return laidOut(doc, printer)->pageCount(); }
 
-void paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int toPage)
+bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int toPage)
 {
     const std::unique_ptr<QTextDocument> copy = laidOut(doc, printer);
     const int pages = copy->pageCount();
@@ -39,7 +39,7 @@ void paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int t
     const int last = toPage > 0 && toPage < pages ? toPage : pages;
     QPainter painter(printer);
     if (!painter.isActive())
-        return;
+        return false;
     const qreal scale = printer->resolution() / kLayoutDpi;
     const QSizeF page = copy->pageSize();
     painter.scale(scale, scale);
@@ -56,6 +56,7 @@ void paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int t
         copy->documentLayout()->draw(&painter, context);
         painter.restore();
     }
+    return painter.end() && printer->printerState() != QPrinter::Error;
 }
 
 } // namespace report

@@ -13,6 +13,7 @@ int pageCount(const QTextDocument& doc, QPrinter* printer);
 
 // Paints pages fromPage … toPage (1-based, inclusive; 0 … 0 for all) of `doc`
 // on `printer`, one printer page each. The document itself is not changed.
-void paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage = 0, int toPage = 0);
+// False when the printer could not be painted on or the job failed.
+bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage = 0, int toPage = 0);
 
 } // namespace report

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -22,6 +22,7 @@
 #include "pages/common/TFormHtmlResult.h"
 #include "pages/common/keyfilter.h"
 #include "pages/common/radiogroup.h"
+#include "pages/common/errormessage.h"
 #include "report/reportlayout.h"
 #include "pages/common/zoom.h"
 
@@ -147,6 +148,13 @@ void TFormPrints::buildLeftPanel(QVBoxLayout* panel)
     cbListPrinters = new QComboBox(printerBox);
     cbListPrinters->setObjectName(QStringLiteral("cbListPrinters"));
     printerLayout->addWidget(cbListPrinters);
+    LabelNoPrinter = new QLabel(QStringLiteral("Принтер не найден: установите принтер в системе, чтобы напечатать отчет."),
+                                printerBox);
+    LabelNoPrinter->setObjectName(QStringLiteral("LabelNoPrinter"));
+    LabelNoPrinter->setWordWrap(true);
+    LabelNoPrinter->setStyleSheet(QStringLiteral("color: #A00000;"));
+    LabelNoPrinter->hide();
+    printerLayout->addWidget(LabelNoPrinter);
     sLabel4 = new QLabel(QStringLiteral("Свойства принтера"), printerBox);
     sLabel4->setObjectName(QStringLiteral("sLabel4"));
     sLabel4->setCursor(Qt::PointingHandCursor);
@@ -226,9 +234,10 @@ void TFormPrints::showPageState()
 
 void TFormPrints::ResultZoomMode(int) { applyZoomChoice(RVPrintPreview1, sComboBoxScale); }
 
-void TFormPrints::SetNamePrinters()
+void TFormPrints::SetNamePrinters() { showPrinters(QPrinterInfo::availablePrinterNames()); }
+
+void TFormPrints::showPrinters(QStringList names)
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
     names.sort();
     cbListPrinters->clear();
     cbListPrinters->addItems(names);
@@ -236,6 +245,7 @@ void TFormPrints::SetNamePrinters()
     if (current.isEmpty())
         current = QPrinterInfo::defaultPrinterName();
     cbListPrinters->setCurrentIndex(cbListPrinters->findText(current));
+    LabelNoPrinter->setVisible(names.isEmpty());
 }
 
 void TFormPrints::cbListPrintersClick()
@@ -251,11 +261,22 @@ void TFormPrints::cbListPrintersClick()
 
 void TFormPrints::sLabel4Click()
 {
-    QPageSetupDialog setup(RVPrint1, this);
-    if (setup.exec() != QDialog::Accepted)
-        return;
+    // The system's printer set-up: printer, paper, orientation.
+    QPrintDialog setup(RVPrint1, this);
+    setup.setWindowTitle(QStringLiteral("Свойства принтера"));
+    if (setup.exec() == QDialog::Accepted)
+        printerSetupChosen();
+}
+
+void TFormPrints::printerSetupChosen()
+{
+    const QMarginsF fields(SpinLeft->value() * 10.0, SpinTop->value() * 10.0, SpinRight->value() * 10.0,
+                           SpinBottom->value() * 10.0);  // mm
+    RVPrint1->setPageMargins(fields, QPageLayout::Millimeter);
     SetNamePrinters();
     rbPaperOrient->setItemIndex(RVPrint1->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
+    relayout();
+    showPageState();
 }
 
 void TFormPrints::rbPaperOrientClick()
@@ -321,7 +342,12 @@ void TFormPrints::ButtonPrintClick()
     RVPrint1->setDocName(QString());
     RVPrint1->setCopyCount(qMax(1, sSpinEditCopy->value()));
     RVPrint1->setCollateCopies(cbCopyes->isChecked());
-    report::paintPages(*PrintSource->document(), RVPrint1);
+    if (report::paintPages(*PrintSource->document(), RVPrint1))
+        return;
+    const QString printer = RVPrint1->outputFormat() == QPrinter::NativeFormat ? RVPrint1->printerName()
+                                                                               : RVPrint1->outputFileName();
+    ErrorMessage(this, printer.isEmpty() ? QStringLiteral("Не удалось напечатать отчет: принтер не найден.")
+                                         : QStringLiteral("Не удалось напечатать отчет на принтере \"%1\".").arg(printer));
 }
 
 void TFormPrints::FormShow()

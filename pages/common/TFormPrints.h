@@ -28,6 +28,7 @@ public:
     QSpinBox* sSpinEditCopy;
     QCheckBox* cbCopyes;
     QComboBox* cbListPrinters;
+    QLabel* LabelNoPrinter;  // says that no printer is installed
     QLabel* sLabel4;
     TRadioGroup* rbPaperOrient;
     QSpinBox* SpinLeft;
@@ -55,6 +56,12 @@ public:
     bool isEmpty() const;
     void ResultZoomMode(int ZoomValue);
     void SetNamePrinters();
+    // Lists `names` (sorted) with the current printer selected; with none,
+    // says so.
+    void showPrinters(QStringList names);
+    // After the printer set-up: the printer choice, the orientation and the
+    // preview follow it; the margins stay those of the fields.
+    void printerSetupChosen();
 
     // The print layout (paper, orientation, margins) and its page count.
     QPrinter* printLayout() const { return RVPrint1; }

@@ -34,6 +34,10 @@ private slots:
     void copiesNeverZero();
     void emptySourceDisablesPrinting();
     void printsTheLaidOutPages();
+    void noPrinterIsSaid();
+    void failedPrintingIsSaid();
+    void printerSetupIsTheSystemDialog();
+    void printerSetupKeepsTheFieldMargins();
 
 private:
     void openOn(int tab, bool isChange = false);
@@ -196,6 +200,56 @@ void TestPrints::printsTheLaidOutPages()
     QFile pdf(printer->outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(int(pdf.readAll().count("/Type /Page\n")), dialog->RVPrintPreview1->pageCount());
+}
+
+void TestPrints::noPrinterIsSaid()
+{
+    openOn(1);
+    dialog->showPrinters({});
+    QVERIFY(dialog->LabelNoPrinter->isVisibleTo(dialog.get()));
+    QVERIFY(dialog->LabelNoPrinter->text().startsWith(QStringLiteral("Принтер не найден")));
+    dialog->showPrinters({QStringLiteral("PDF")});
+    QVERIFY(!dialog->LabelNoPrinter->isVisibleTo(dialog.get()));
+    QCOMPARE(dialog->cbListPrinters->count(), 1);
+}
+
+void TestPrints::failedPrintingIsSaid()
+{
+    openOn(1);
+    QPrinter* printer = dialog->printLayout();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QStringLiteral("/nonexistent/folder/out.pdf"));
+    dialog->ButtonPrint->click();
+    QCOMPARE(fixture->messages,
+             QStringList{QStringLiteral("Не удалось напечатать отчет на принтере \"/nonexistent/folder/out.pdf\".")});
+}
+
+void TestPrints::printerSetupIsTheSystemDialog()
+{
+    // "Свойства принтера" opens the system printer set-up (printer, paper,
+    // orientation), not a page set-up with margins of its own.
+    openOn(1);
+    QString opened;
+    fixture->onModal = [&opened](QWidget* modal) { opened = QLatin1String(modal->metaObject()->className()); };
+    dialog->sLabel4Click();
+    QCOMPARE(opened, QStringLiteral("QPrintDialog"));
+    fixture->modalDialogs.clear();  // closed by the watchdog as a user's Cancel
+    QCOMPARE(dialog->printLayout()->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+}
+
+void TestPrints::printerSetupKeepsTheFieldMargins()
+{
+    openOn(1);
+    const int portraitPages = dialog->RVPrintPreview1->pageCount();
+    // What a set-up dialog may leave behind: landscape paper and margins of its own.
+    QPrinter* printer = dialog->printLayout();
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter);
+    dialog->printerSetupChosen();
+    QCOMPARE(dialog->rbPaperOrient->itemIndex(), 1);
+    QCOMPARE(printer->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+    QVERIFY(dialog->RVPrintPreview1->pageCount() > portraitPages);
+    QCOMPARE(dialog->LabelPage->text(), QStringLiteral("из %1").arg(dialog->RVPrintPreview1->pageCount()));
 }
 
 QTEST_MAIN(TestPrints)
