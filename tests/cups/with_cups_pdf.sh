@@ -50,6 +50,14 @@ fi
 
 as_root=false
 [ "$(id -u)" -eq 0 ] && as_root=true
+unshare=$(command -v unshare) || fail "unshare not found (Debian package util-linux)"
+mount=$(command -v mount) || fail "mount not found (Debian package mount)"
+# cups-pdf reads its settings only from /etc/cups/cups-pdf.conf; it gets the
+# scratch settings in a mount namespace of its own (see its backend below).
+# That needs a root file system that is a mount point: a bare chroot is not.
+if $as_root && ! unshare_error=$("$unshare" --mount -- true 2>&1); then
+  skip "no private mount namespace for cups-pdf here (unshare --mount: $unshare_error)"
+fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ladarit-cups.XXXXXX")
 cupsd_pid=""
@@ -137,8 +145,6 @@ Log $scratch/log
 LogType 3
 Grp $run_group
 EOF
-unshare=$(command -v unshare) || fail "unshare not found (Debian package util-linux)"
-mount=$(command -v mount) || fail "mount not found (Debian package mount)"
 cat >"$scratch/bin/backend/cups-pdf" <<EOF
 #!/bin/bash
 exec "$unshare" --mount -- /bin/bash -c \
