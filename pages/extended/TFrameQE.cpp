@@ -17,21 +17,6 @@
 namespace {
 namespace qe = rules::qe;
 
-QComboBox* newList(const char* name, bool editable = false)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(editable);
-    return combo;
-}
-
-QLineEdit* newEdit(const char* name, const QString& text)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 QStringList itemsOf(const QComboBox* cb)
 {
     QStringList items;

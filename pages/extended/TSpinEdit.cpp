@@ -1,13 +1,47 @@
 #include "pages/extended/TSpinEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QIconEngine>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
 #include "pages/common/keyfilter.h"
+
+namespace {
+// The arrow of a spin button, drawn by the style when the button is painted.
+// (A standard icon would look the arrows up in the icon theme while the
+// page is built, which costs more at start-up than the whole page.)
+class ArrowIconEngine : public QIconEngine {
+public:
+    explicit ArrowIconEngine(QStyle::PrimitiveElement arrow) : m_arrow(arrow) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QStyleOption option;
+        option.rect = rect;
+        option.palette = QApplication::palette();
+        option.state = mode == QIcon::Disabled ? QStyle::State_None : QStyle::State_Enabled;
+        QApplication::style()->drawPrimitive(m_arrow, &option, painter);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new ArrowIconEngine(m_arrow); }
+
+private:
+    QStyle::PrimitiveElement m_arrow;
+};
+} // namespace
 
 TSpinEdit::TSpinEdit(const char* name, const QString& text, int minValue, int maxValue, int maxChars, bool buttons)
     : QLineEdit(text), m_min(minValue), m_max(maxValue)
@@ -16,8 +50,8 @@ TSpinEdit::TSpinEdit(const char* name, const QString& text, int minValue, int ma
     setMaxLength(maxChars);
     KeyFilter::install(this, KeyFilterKind::WholeNumber);
     if (buttons) {
-        QAction* down = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-        QAction* up = addAction(style()->standardIcon(QStyle::SP_ArrowUp), QLineEdit::TrailingPosition);
+        QAction* down = addAction(QIcon(new ArrowIconEngine(QStyle::PE_IndicatorArrowDown)), QLineEdit::TrailingPosition);
+        QAction* up = addAction(QIcon(new ArrowIconEngine(QStyle::PE_IndicatorArrowUp)), QLineEdit::TrailingPosition);
         connect(up, &QAction::triggered, this, [this] { step(1); });
         connect(down, &QAction::triggered, this, [this] { step(-1); });
     }
