@@ -54,6 +54,9 @@ public:
     QComboBox* sComboBoxScale;
 
     QMenu* MenuFile;
+    QAction* MenuOpen;        // "Открыть...": an input set into its page
+    QAction* MenuSaveInputs;  // "Сохранить исходные данные...": the active page's input set
+    QMenu* MenuRecent;        // input sets opened or saved in this session
     QAction* MenuSaveAs;
     QAction* MenuExit;
     QMenu* N1;
@@ -92,6 +95,16 @@ public:
     // 3 (PDF); any other filter fails. On failure the user gets a message.
     bool saveReport(int tab, const QString& fileName, int filterIndex);
 
+    // Input sets (".ladarit"): the active page's model, options and input
+    // texts. Opening fills the model's page as a user would type them and
+    // brings its tab to the front; a file that cannot be opened gives a
+    // message and changes nothing. Both return false after their message.
+    void MenuOpenClick();
+    void MenuSaveInputsClick();
+    bool openInputSet(const QString& fileName);
+    bool saveInputSet(int tab, const QString& fileName);
+    void updateInputSetMenu();
+
     // The calculation page at a page index, or nullptr while not built.
     TCalcPage* calcPage(int pageIndex) const;
 
@@ -124,6 +137,9 @@ private:
     // which is not a user's tab change.
     void programTabChange(const std::function<void()>& change);
 
+    void rememberInputSet(const QString& fileName);
+
     TAboutBox* m_about = nullptr;
+    QStringList m_recentInputSets;  // most recent first; kept for this session only
     bool m_programTabChange = false;
 };

@@ -17,8 +17,18 @@ void TForm1::buildMenus()
     };
     MenuFile = menuBar()->addMenu(QStringLiteral("Файл"));
     MenuFile->setObjectName(QStringLiteral("MenuFile"));
+    MenuOpen = item(MenuFile, QStringLiteral("MenuOpen"), QStringLiteral("Открыть..."), QKeySequence::Open);
+    MenuSaveInputs = item(MenuFile, QStringLiteral("MenuSaveInputs"), QStringLiteral("Сохранить исходные данные..."),
+                          QKeySequence::Save);
+    MenuRecent = MenuFile->addMenu(QStringLiteral("Последние файлы"));
+    MenuRecent->setObjectName(QStringLiteral("MenuRecent"));
+    MenuRecent->setEnabled(false);
+    connect(MenuOpen, &QAction::triggered, this, &TForm1::MenuOpenClick);
+    connect(MenuSaveInputs, &QAction::triggered, this, &TForm1::MenuSaveInputsClick);
+    MenuFile->addSeparator();
     MenuSaveAs = item(MenuFile, QStringLiteral("MenuSaveAs"), QStringLiteral("Сохранить как..."));
     connect(MenuFile, &QMenu::aboutToShow, this, &TForm1::MenuFileClick);
+    connect(MenuFile, &QMenu::aboutToShow, this, &TForm1::updateInputSetMenu);
     connect(MenuSaveAs, &QAction::triggered, this, &TForm1::SaveAS);
     MenuFile->addSeparator();
     MenuExit = item(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));

@@ -225,6 +225,50 @@ bool TCalcPage::inState(const InputBinding& b) const { return !b.panel || !b.pan
 
 void TCalcPage::bindOption(const char* name, TRadioGroup* group) { m_options << OptionBinding{QLatin1String(name), group}; }
 
+bool TCalcPage::setInput(const QString& word, const QString& text)
+{
+    QWidget* control = inputControl(word);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        return true;
+    }
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo)
+        return false;
+    if (combo->isEditable()) {
+        combo->lineEdit()->setText(text);
+        return true;
+    }
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
+}
+
+bool TCalcPage::restoreInputs(const QHash<QString, int>& options, const QList<QPair<QString, QString>>& inputs)
+{
+    for (const OptionBinding& o : m_options) {
+        const int index = options.value(o.name, o.group->itemIndex());
+        if (index == o.group->itemIndex())
+            continue;
+        if (index < 0 || index >= o.group->count() || !o.group->isItemEnabled(index))
+            return false;
+        o.group->clickItem(index);
+    }
+    // Screen order, read afresh after each input: a choice may switch panels.
+    for (qsizetype i = 0; i < m_inputs.size(); ++i) {
+        const InputBinding& b = m_inputs.at(i);
+        if (!inState(b))
+            continue;
+        for (const auto& input : inputs)
+            if (input.first == b.word && controlText(b.control) != input.second && !setInput(b.word, input.second))
+                return false;
+    }
+    return true;
+}
+
 QWidget* TCalcPage::inputControl(const QString& word) const
 {
     for (const InputBinding& b : m_inputs)

@@ -96,6 +96,16 @@ public:
     virtual void disableUnofferedChoices() {}
     virtual void startupCountChange() {}
 
+    // Sets the input bound to `word` as a user does, so its handlers run: an
+    // edit's text, the text typed into an editable list, or the item of a
+    // list chosen. False when the page has no such input (in its current
+    // panels) or the list no such item.
+    bool setInput(const QString& word, const QString& text);
+    // Restores options and inputs as a user would set them: the option groups
+    // clicked in their order, then the inputs in screen order (each choice's
+    // handlers refill what follows). False when one could not be set.
+    bool restoreInputs(const QHash<QString, int>& options, const QList<QPair<QString, QString>>& inputs);
+
     // The "Расчет" sequence: the model's checks in the page's order, the
     // results, and the report before or after the plausibility test as the
     // model says.

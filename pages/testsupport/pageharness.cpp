@@ -29,27 +29,7 @@ PageHarness::PageHarness(const QString& code)
 
 PageHarness::~PageHarness() = default;
 
-bool PageHarness::set(const QString& word, const QString& text)
-{
-    QWidget* control = m_page->inputControl(word);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(text);
-        return true;
-    }
-    auto* combo = qobject_cast<QComboBox*>(control);
-    if (!combo)
-        return false;
-    if (combo->isEditable()) {
-        combo->lineEdit()->setText(text);
-        return true;
-    }
-    const int index = combo->findText(text);
-    if (index < 0)
-        return false;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    return true;
-}
+bool PageHarness::set(const QString& word, const QString& text) { return m_page->setInput(word, text); }
 
 bool PageHarness::choose(const QString& name, int index)
 {

@@ -18,5 +18,7 @@ int main(int argc, char** argv)
     failed |= QTest::qExec(&pageRules, argc, argv);
     failed |= QTest::qExec(&reports, argc, argv);
     failed |= QTest::qExec(&models, argc, argv);
+    TestInputSet inputSets;
+    failed |= QTest::qExec(&inputSets, argc, argv);
     return failed;
 }

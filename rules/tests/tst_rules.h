@@ -75,3 +75,12 @@ private slots:
     void reportedLengths_data();
     void reportedLengths();
 };
+
+class TestInputSet : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refused_data();
+    void refused();
+};

@@ -1,0 +1,121 @@
+// Input sets through the main window: a page's inputs saved and opened into
+// a fresh program as a user would type them (derived fields follow), and a
+// file that cannot be opened says so and changes nothing.
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "app/startup.h"
+#include "pages/common/calcpage.h"
+#include "pages/common/radiogroup.h"
+#include "pages/common/testsupport/guitest.h"
+
+using rules::models::PageState;
+
+class TestInputSets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupProcess(); }
+    void savedAndOpened_data();
+    void savedAndOpened();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+};
+
+void TestInputSets::savedAndOpened_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("options");  // "name=index …"
+    QTest::addColumn<QString>("inputs");   // "word=text|…"
+    QTest::newRow("QFC trench, type 43") << 1 << "placement=1 type=1" << "ne=10|pg=120.5|la=7.5";
+    QTest::newRow("QNS trench volume") << 5 << "placement=1" << "v=0.100 [2 мешка]|ne=8";
+    QTest::newRow("QFCD two wells") << 4 << "" << "ne=3|nc=2|pg=35.5";
+    QTest::newRow("QE trench") << 13 << "placement=1" << "pg=80";
+}
+
+void TestInputSets::savedAndOpened()
+{
+    QFETCH(int, tab); QFETCH(QString, options); QFETCH(QString, inputs);
+    GuiTestFixture fixture;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("design.ladarit"));
+    PageState saved;
+    double savedOm = 0;
+    {
+        TForm1 first;
+        TCalcPage* page = first.calcPage(tab);
+        for (const QString& o : options.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            page->optionGroup(o.section(QLatin1Char('='), 0, 0))->clickItem(o.section(QLatin1Char('='), 1).toInt());
+        for (const QString& i : inputs.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            QVERIFY2(page->setInput(i.section(QLatin1Char('='), 0, 0), i.section(QLatin1Char('='), 1)), qPrintable(i));
+        saved = page->pageState();
+        page->calcButton->click();
+        savedOm = page->outOm;
+        QVERIFY(first.saveInputSet(tab, file));
+        QCOMPARE(first.MenuRecent->actions().size(), 1);
+    }
+    TForm1 second;
+    second.show();
+    QVERIFY(second.openInputSet(file));
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('|')));
+    QCOMPARE(second.PageControl1->currentIndex(), tab);
+    TCalcPage* page = second.calcPage(tab);
+    const PageState opened = page->pageState();
+    QCOMPARE(opened.options, saved.options);
+    QCOMPARE(opened.inputs.size(), saved.inputs.size());
+    for (qsizetype i = 0; i < opened.inputs.size(); ++i) {
+        QCOMPARE(opened.inputs[i].name, saved.inputs[i].name);
+        QCOMPARE(opened.inputs[i].text, saved.inputs[i].text);
+        QCOMPARE(opened.inputs[i].label, saved.inputs[i].label);  // derived captions followed
+        QCOMPARE(opened.inputs[i].enabled, saved.inputs[i].enabled);
+    }
+    page->calcButton->click();
+    QCOMPARE(page->outOm, savedOm);
+}
+
+void TestInputSets::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");  // "<none>": no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such file") << QByteArray("<none>") << QStringLiteral("Не удалось прочитать файл:\r\n");
+    QTest::newRow("damaged") << QByteArray("{\"format\": \"ladarit-input-set\", \"vers")
+                             << QStringLiteral("Файл не является набором исходных данных «Ладарит»:\r\n");
+    QTest::newRow("newer version")
+        << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 7, \"model\": \"QFC\", \"options\": {}, "
+                      "\"inputs\": {}}")
+        << QStringLiteral("Набор исходных данных записан более новой версией программы:\r\n");
+    QTest::newRow("a depth the page has not")
+        << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", \"options\": {}, "
+                      "\"inputs\": {\"pg\": \"70\", \"hc\": \"9.5\"}}")
+        << QStringLiteral("Набор исходных данных нельзя открыть (Недопустимое значение hc=9.5");
+}
+
+void TestInputSets::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, content); QFETCH(QString, message);
+    GuiTestFixture fixture;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("broken.ladarit"));
+    if (content != "<none>") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    TForm1 form;
+    const int tabBefore = form.PageControl1->currentIndex();
+    const PageState before = form.calcPage(1)->pageState();
+    QVERIFY(!form.openInputSet(file));
+    QCOMPARE(fixture.messages.size(), 1);
+    QVERIFY2(fixture.messages.first().startsWith(message), qPrintable(fixture.messages.first()));
+    QCOMPARE(form.PageControl1->currentIndex(), tabBefore);
+    const PageState after = form.calcPage(1)->pageState();
+    for (qsizetype i = 0; i < after.inputs.size(); ++i)
+        QCOMPARE(after.inputs[i].text, before.inputs[i].text);
+    QVERIFY(!form.MenuRecent->isEnabled());
+}
+
+QTEST_MAIN(TestInputSets)
+#include "tst_inputset.moc"

@@ -1,0 +1,98 @@
+#include "rules/inputset.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace rules::inputset {
+
+QByteArray write(const models::Model& model, const models::PageState& state)
+{
+    QJsonObject options;
+    for (const models::OptionSpec& o : model.options)
+        options.insert(o.name, o.values.value(state.option(o.name)));
+    QJsonObject inputs;
+    for (const models::Field& f : state.inputs)
+        if (f.enabled)
+            inputs.insert(f.name, f.text);
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QLatin1String(kFormat));
+    root.insert(QStringLiteral("version"), kVersion);
+    root.insert(QStringLiteral("model"), model.code);
+    root.insert(QStringLiteral("options"), options);
+    root.insert(QStringLiteral("inputs"), inputs);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+namespace {
+ReadResult failed(ReadError error, const QString& detail = QString())
+{
+    ReadResult r;
+    r.error = error;
+    r.detail = detail;
+    return r;
+}
+} // namespace
+
+ReadResult read(const QByteArray& bytes)
+{
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.isObject())
+        return failed(ReadError::NotAnInputSet);
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat)
+        || !root.value(QStringLiteral("version")).isDouble() || !root.value(QStringLiteral("options")).isObject()
+        || !root.value(QStringLiteral("inputs")).isObject())
+        return failed(ReadError::NotAnInputSet);
+    if (root.value(QStringLiteral("version")).toDouble() > kVersion)
+        return failed(ReadError::NewerVersion);
+    const models::Model* model = models::findModel(root.value(QStringLiteral("model")).toString());
+    if (!model)
+        return failed(ReadError::UnknownModel, root.value(QStringLiteral("model")).toString());
+
+    ReadResult r;
+    r.model = model;
+    const QJsonObject options = root.value(QStringLiteral("options")).toObject();
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        const models::OptionSpec* spec = nullptr;
+        for (const models::OptionSpec& o : model->options)
+            if (o.name == it.key())
+                spec = &o;
+        const qsizetype index = spec ? spec->values.indexOf(it.value().toString()) : -1;
+        if (index < 0)
+            return failed(ReadError::Refused, QStringLiteral("%1=%2").arg(it.key(), it.value().toString()));
+        r.request.options.insert(it.key(), int(index));
+    }
+    const QJsonObject inputs = root.value(QStringLiteral("inputs")).toObject();
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) {
+        if (!it.value().isString())
+            return failed(ReadError::Refused, it.key());
+        r.request.inputs << qMakePair(it.key(), it.value().toString());
+    }
+    // What the page could not hold is refused before anything is changed.
+    const models::Evaluation resolved = model->resolve(r.request);
+    if (resolved.outcome == models::Outcome::Refused)
+        return failed(ReadError::Refused, resolved.refusal);
+    return r;
+}
+
+QString messageText(const ReadResult& result, const QString& path)
+{
+    switch (result.error) {
+    case ReadError::None:
+        return {};
+    case ReadError::NotAnInputSet:
+        return QStringLiteral("Файл не является набором исходных данных «Ладарит»:\r\n") + path;
+    case ReadError::NewerVersion:
+        return QStringLiteral("Набор исходных данных записан более новой версией программы:\r\n") + path;
+    case ReadError::UnknownModel:
+        return QStringLiteral("Набор исходных данных относится к неизвестной модели %1:\r\n").arg(result.detail) + path;
+    case ReadError::Refused:
+        return QStringLiteral("Набор исходных данных нельзя открыть (%1):\r\n").arg(result.detail) + path;
+    }
+    return {};
+}
+
+QString unreadableText(const QString& path) { return QStringLiteral("Не удалось прочитать файл:\r\n") + path; }
+
+} // namespace rules::inputset

@@ -1,0 +1,47 @@
+#pragma once
+// Saved input sets: a page's model, option choices and input texts in a
+// small readable file (JSON, extension ".ladarit"), so a design can be
+// reopened as it was typed. The file speaks the command line's words:
+// options by their words ("placement": "horizontal"), inputs by their input
+// words ("pg": "120"). Reading checks everything before anything is used:
+// a file that is not an input set, one from a newer version of the program,
+// or one whose inputs the model's page could not hold is refused whole.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "rules/models.h"
+
+namespace rules::inputset {
+
+inline constexpr int kVersion = 1;
+inline constexpr const char* kFormat = "ladarit-input-set";
+
+// The file of a page state: its options and its enabled inputs.
+QByteArray write(const models::Model& model, const models::PageState& state);
+
+enum class ReadError {
+    None,
+    NotAnInputSet,  // not JSON, or not of this format
+    NewerVersion,   // written by a newer version of the program
+    UnknownModel,   // a model this program does not have
+    Refused,        // an option or input the page could not hold (`detail` says which)
+};
+
+struct ReadResult {
+    ReadError error = ReadError::None;
+    QString detail;
+    const models::Model* model = nullptr;
+    models::Request request;  // options by index, inputs by word, as in the file
+};
+
+ReadResult read(const QByteArray& bytes);
+
+// The message for a file that cannot be opened as an input set.
+QString messageText(const ReadResult& result, const QString& path);
+// The message for a file that cannot be read at all.
+QString unreadableText(const QString& path);
+
+} // namespace rules::inputset

@@ -1,0 +1,91 @@
+// Saved input sets: what is written reads back to the same calculation, and
+// a file that is not one, from a newer version, or with inputs the page
+// could not hold is refused whole.
+#include <QtTest>
+
+#include "rules/inputset.h"
+#include "rules/tests/tst_rules.h"
+
+using namespace rules;
+using namespace rules::models;
+
+namespace {
+Request requestOf(const QString& args)
+{
+    Request r;
+    for (const QString& a : args.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        r.inputs << qMakePair(a.left(eq), a.mid(eq + 1));
+    }
+    return r;
+}
+} // namespace
+
+void TestInputSet::roundTrip_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("placement");  // option index, -1: none given
+    QTest::addColumn<QString>("inputs");
+    QTest::newRow("QFC trench") << "QFC" << "1" << "ne=10 pg=120.5 la=7.25";
+    QTest::newRow("QFS defaults") << "QFS" << "-1" << "";
+    QTest::newRow("QND two wells") << "QND" << "-1" << "nc=2 ne=2";
+    QTest::newRow("QE trench") << "QE" << "1" << "js=3";
+}
+
+void TestInputSet::roundTrip()
+{
+    QFETCH(QString, model); QFETCH(QString, placement); QFETCH(QString, inputs);
+    const Model& m = *findModel(model);
+    Request given = requestOf(inputs);
+    if (placement.toInt() >= 0)
+        given.options.insert(QStringLiteral("placement"), placement.toInt());
+    // The state the page would hold, written and read back.
+    Evaluation resolved = m.resolve(given);
+    QCOMPARE(resolved.outcome, Outcome::Ok);
+    PageState state;
+    state.options = given.options;
+    state.inputs = resolved.inputs;
+    const QByteArray file = inputset::write(m, state);
+    QVERIFY(file.contains("\"format\": \"ladarit-input-set\""));
+    const inputset::ReadResult back = inputset::read(file);
+    QCOMPARE(int(back.error), int(inputset::ReadError::None));
+    QCOMPARE(back.model, &m);
+    const Evaluation before = m.evaluate(given), after = m.evaluate(back.request);
+    QCOMPARE(after.outcome, before.outcome);
+    QCOMPARE(after.results.size(), before.results.size());
+    for (qsizetype i = 0; i < after.results.size(); ++i)
+        QCOMPARE(after.results[i].value, before.results[i].value);
+    QCOMPARE(after.report.Values, before.report.Values);
+}
+
+void TestInputSet::refused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("error");
+    const auto set = [](const char* model, const char* options, const char* inputs, int version = 1) {
+        return QStringLiteral("{\"format\": \"ladarit-input-set\", \"version\": %1, \"model\": \"%2\", "
+                              "\"options\": {%3}, \"inputs\": {%4}}")
+            .arg(version).arg(QLatin1String(model), QLatin1String(options), QLatin1String(inputs))
+            .toUtf8();
+    };
+    using E = inputset::ReadError;
+    QTest::newRow("whole") << set("QFC", "\"type\": \"43\"", "\"pg\": \"80\"") << int(E::None);
+    QTest::newRow("not JSON") << QByteArray("pg=50") << int(E::NotAnInputSet);
+    QTest::newRow("truncated") << set("QFC", "", "").left(40) << int(E::NotAnInputSet);
+    QTest::newRow("another format") << QByteArray("{\"format\": \"x\", \"version\": 1}") << int(E::NotAnInputSet);
+    QTest::newRow("newer version") << set("QFC", "", "", 2) << int(E::NewerVersion);
+    QTest::newRow("unknown model") << set("QXX", "", "") << int(E::UnknownModel);
+    QTest::newRow("unknown option word") << set("QFC", "\"type\": \"44\"", "") << int(E::Refused);
+    QTest::newRow("depth not in the list") << set("QFC", "", "\"hc\": \"5\"") << int(E::Refused);
+    QTest::newRow("input of another model") << set("QFC", "", "\"nc\": \"2\"") << int(E::Refused);
+    QTest::newRow("input not a text") << set("QFC", "", "\"pg\": 50") << int(E::Refused);
+}
+
+void TestInputSet::refused()
+{
+    QFETCH(QByteArray, file); QFETCH(int, error);
+    const inputset::ReadResult r = inputset::read(file);
+    QCOMPARE(int(r.error), error);
+    if (error != int(inputset::ReadError::None))
+        QVERIFY(inputset::messageText(r, QStringLiteral("/x/a.ladarit")).endsWith(QStringLiteral(":\r\n/x/a.ladarit")));
+}
