@@ -1,0 +1,439 @@
+#include "rules/selection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "rules/current.h"
+#include "text/numtext.h"
+
+namespace rules::selection {
+
+using namespace rules::models;
+
+namespace {
+
+// The inputs stepped through, in the order they are fixed: the counts first
+// (the depth's minimum and the current limits follow them), then the depth
+// (the spacing list follows it), then the rest.
+constexpr const char* kStepped[] = {"ne", "nc", "nei", "me", "he", "hc", "d", "dc", "v", "la"};
+constexpr int kFirstAfterCounts = 4;  // index of "he": the counts are all fixed from here on
+
+const QString kListPrefix = QStringLiteral("из списка: ");
+const QString kWholePrefix = QStringLiteral("целое от ");
+
+bool surfaceModel(const QString& code)
+{
+    static const QStringList codes{QStringLiteral("QFS"), QStringLiteral("QFC"), QStringLiteral("QNS"),
+                                   QStringLiteral("QNC"), QStringLiteral("QLS"), QStringLiteral("QLCS")};
+    return codes.contains(code);
+}
+
+// QE in a trench lies at the surface; its other placement, in wells, is deep.
+bool surfaceDesign(const Model& model, const QHash<QString, int>& options)
+{
+    if (model.code == QLatin1String("QE"))
+        return options.value(QStringLiteral("placement"), 0) == 1;
+    return surfaceModel(model.code);
+}
+
+QString fmt(double v, const char* pattern = "0.00") { return numtext::formatFloat(v, QLatin1String(pattern)); }
+
+const Field* findField(const QList<Field>& inputs, const char* name)
+{
+    const QLatin1String key(name);
+    for (const Field& f : inputs)
+        if (f.name == key)
+            return &f;
+    return nullptr;
+}
+
+bool given(const Request& r, const char* name)
+{
+    const QLatin1String key(name);
+    for (const auto& in : r.inputs)
+        if (in.first == key)
+            return true;
+    return false;
+}
+
+// A list item as the number it starts with ("0.050 [1 мешок]" → "0.050").
+QString itemValue(const QString& item)
+{
+    const qsizetype space = item.indexOf(QLatin1Char(' '));
+    return space < 0 ? item : item.left(space);
+}
+
+// Tallies of the designs that fell short, for the message when none is left.
+struct Stats {
+    qint64 computed = 0;          // the model gave results
+    qint64 currentRefused = 0;    // arrangements whose current check refuses I
+    double mostCurrent = 0;       // the largest allowed current among them, A
+    qint64 passedLimits = 0;      // computed and within the kind, bedding, length, depth and count limits
+    qint64 meetR = 0;
+    std::optional<Design> leastR;      // lowest resistance among passedLimits
+    std::optional<Design> longestLife; // longest life among those meeting R
+};
+
+QString describe(const Design& d)
+{
+    QString s = d.model->code;
+    if (!d.optionText.isEmpty())
+        s += QStringLiteral(" (%1)").arg(d.optionText);
+    s += QStringLiteral(", %1 шт.").arg(d.grounders);
+    if (d.wells > 0)
+        s += QStringLiteral(" в %1 скв.").arg(d.wells);
+    s += QStringLiteral(", глубина %1 м").arg(fmt(d.depth, "0.##"));
+    return s;
+}
+
+class ModelSearch {
+public:
+    ModelSearch(const Model& model, const Question& q, const QHash<QString, int>& options, qint64& evaluated,
+                Stats& stats, QList<Design>& out)
+        : m_model(model), m_q(q), m_options(options), m_evaluated(evaluated), m_stats(stats), m_out(out)
+    {
+        QStringList captions;
+        for (const OptionSpec& o : model.options) {
+            const int index = options.value(o.name, 0);
+            captions << o.items.value(index);
+        }
+        m_optionText = captions.join(QStringLiteral(", "));
+    }
+
+    void run()
+    {
+        Request root;
+        root.options = m_options;
+        const Evaluation blank = m_model.resolve(root);
+        if (blank.outcome == models::Outcome::Refused)
+            return;
+        root.inputs << qMakePair(QStringLiteral("pg"), m_q.resistivity);
+        if (findField(blank.inputs, "ia"))
+            root.inputs << qMakePair(QStringLiteral("ia"), m_q.current);
+        else if (findField(blank.inputs, "js"))  // QE in a trench: the required current
+            root.inputs << qMakePair(QStringLiteral("js"), m_q.current);
+        node(root);
+    }
+
+private:
+    void node(Request& req)
+    {
+        req.full = true;
+        const Evaluation ev = m_model.resolve(req);
+        if (ev.outcome == models::Outcome::Refused)
+            return;  // e.g. ρ with a point where the page takes whole numbers only
+
+        const int step = nextStep(ev, req, 0);
+        if (step >= kFirstAfterCounts && refusesCurrent(ev))
+            return;  // the counts are fixed: nothing further down changes the limits
+        if (step >= kFirstAfterCounts && grounders(ev.inputs) > m_q.maxCount.value_or(std::numeric_limits<int>::max()))
+            return;  // too many grounders
+        PageState st;
+        st.options = m_options;
+        st.inputs = ev.inputs;
+        if (step == kStepCount) {
+            leaf(req, st);
+            return;
+        }
+        const char* word = kStepped[step];
+        const Field& field = *findField(ev.inputs, word);
+        // The last list to step through, when no other control follows it (the
+        // diameters, the volume and the spacing feed nothing else): its items
+        // go straight into the state the resolver gave, as the resolver would
+        // put them (the item's own text).
+        const bool last = nextStep(ev, req, step + 1) == kStepCount && feedsNothing(word);
+        const qsizetype at = last ? qsizetype(&field - ev.inputs.constData()) : -1;
+        for (const auto& [value, text] : choices(field, word)) {
+            req.inputs << qMakePair(field.name, value);
+            if (last) {
+                st.inputs[at].text = text;
+                leaf(req, st);
+            } else {
+                node(req);
+            }
+            req.inputs.removeLast();
+        }
+    }
+
+    static constexpr int kStepCount = int(std::size(kStepped));
+
+    // The first input from `from` on that is still to be stepped through, or kStepCount.
+    static int nextStep(const Evaluation& ev, const Request& req, int from)
+    {
+        for (int step = from; step < kStepCount; ++step) {
+            const Field* f = findField(ev.inputs, kStepped[step]);
+            if (f && f->enabled && !given(req, kStepped[step])
+                && (f->allowed.startsWith(kListPrefix) || (f->allowed.startsWith(kWholePrefix) && isDepth(step))))
+                return step;
+        }
+        return kStepCount;
+    }
+
+    static bool feedsNothing(const char* word)
+    {
+        const std::string_view w(word);
+        return w == "d" || w == "dc" || w == "v" || w == "la";
+    }
+
+    static bool isDepth(int step) { return kStepped[step] == std::string_view("hc") || kStepped[step] == std::string_view("he"); }
+
+    // The values to step through: the value given for each and the text the control then holds.
+    QList<QPair<QString, QString>> choices(const Field& f, const char* word) const
+    {
+        const bool depth = word == std::string_view("hc") || word == std::string_view("he");
+        const int deepest = m_q.maxDepth.value_or(std::numeric_limits<int>::max());
+        QList<QPair<QString, QString>> values;
+        if (f.allowed.startsWith(kListPrefix)) {
+            for (const QString& item : f.allowed.mid(kListPrefix.size()).split(QStringLiteral(", "))) {
+                const QString v = itemValue(item);
+                if (depth && numtext::numberOr0(v) > deepest)
+                    continue;
+                values << qMakePair(v, item);
+            }
+            return values;
+        }
+        // "целое от A до B": the minimum, then every multiple of the step (a
+        // trench depth: every metre) up to B and the deepest allowed.
+        const QStringList parts = f.allowed.mid(kWholePrefix.size()).split(QLatin1Char(' '));
+        const int from = parts.value(0).toInt(), to = qMin(parts.value(2).toInt(), deepest);
+        const int stepM = f.name == QLatin1String("he") ? 1 : kDepthStep;
+        for (int v = from; v <= to; v = (v / stepM + 1) * stepM)
+            values << qMakePair(QString::number(v), QString::number(v));
+        return values;
+    }
+
+    bool refusesCurrent(const Evaluation& ev)
+    {
+        PageState st;
+        st.options = m_options;
+        st.inputs = ev.inputs;
+        const std::optional<CurrentLimits> limits = m_model.currentLimits(st);
+        if (!limits || checkLoadCurrent(m_q.current, *limits) != CurrentVerdict::Refused)
+            return false;
+        ++m_stats.currentRefused;
+        m_stats.mostCurrent = qMax(m_stats.mostCurrent, limits->allowed);
+        return true;
+    }
+
+    static int grounders(const QList<Field>& inputs)
+    {
+        const Field* ne = findField(inputs, "ne");
+        const Field* nc = findField(inputs, "nc");
+        return (ne ? qMax(1, ne->text.toInt()) : 1) * (nc ? qMax(1, nc->text.toInt()) : 1);
+    }
+
+    void leaf(const Request& given, const PageState& st)
+    {
+        const Evaluation ev = m_model.calculate(st, false);
+        ++m_evaluated;
+        if (!ev.ok()) {
+            if (ev.stage == Stage::LoadCurrent)
+                refusesCurrent(ev);
+            return;
+        }
+        ++m_stats.computed;
+
+        Design d;
+        d.model = &m_model;
+        d.request = given;
+        d.request.full = false;
+        d.optionText = m_optionText;
+        d.grounders = grounders(ev.inputs);
+        const Field* nc = findField(ev.inputs, "nc");
+        d.wells = nc ? nc->text.toInt() : 0;
+        const Field* hc = findField(ev.inputs, "hc");
+        if (!hc)
+            hc = findField(ev.inputs, "he");
+        d.depth = hc ? numtext::numberOr0(hc->text) : 0;
+        const Field* la = findField(ev.inputs, "la");
+        d.spacing = la && la->enabled ? numtext::numberOr0(la->text) : (d.wells > 0 ? d.depth : 0);
+        for (const Result& r : ev.results) {
+            if (r.name == QLatin1String("outOm"))
+                d.resistance = r.value;
+            else if (r.name == QLatin1String("outYear"))
+                d.life = r.value;
+            else if (r.name.compare(QLatin1String("outLen"), Qt::CaseInsensitive) == 0)
+                d.length = r.value;
+            else if (r.unit == QStringLiteral("м³"))
+                d.activatorVolume = r.value;
+        }
+
+        // The question's limits on the arrangement.
+        if ((m_q.bedding == Bedding::Activator && !d.activatorVolume)
+            || (m_q.bedding == Bedding::Local && d.activatorVolume)
+            || (m_q.maxLength && d.length > *m_q.maxLength) || (m_q.maxDepth && d.depth > *m_q.maxDepth)
+            || (m_q.maxCount && d.grounders > *m_q.maxCount))
+            return;
+        ++m_stats.passedLimits;
+        if (!m_stats.leastR || d.resistance < m_stats.leastR->resistance)
+            m_stats.leastR = d;
+        if (!(d.resistance <= m_q.maxResistance))
+            return;
+        ++m_stats.meetR;
+        if (!m_stats.longestLife || d.life > m_stats.longestLife->life)
+            m_stats.longestLife = d;
+        if (d.life >= m_q.minLife)
+            m_out << d;
+    }
+
+    const Model& m_model;
+    const Question& m_q;
+    QHash<QString, int> m_options;
+    qint64& m_evaluated;
+    Stats& m_stats;
+    QList<Design>& m_out;
+    QString m_optionText;
+};
+
+QString nothingFound(const Question& q, const Stats& st)
+{
+    if (st.computed == 0 && st.currentRefused > 0)
+        return QStringLiteral("Токовая нагрузка %1 А превышает допустимую для всех моделей и расстановок "
+                              "(наибольшая допустимая: %2 А).")
+            .arg(q.current, fmt(st.mostCurrent, "0.##"));
+    if (st.computed == 0)
+        return QStringLiteral("Ни одна модель не дает результата при заданных удельном сопротивлении грунта "
+                              "и токовой нагрузке.");
+    if (st.passedLimits == 0)
+        return QStringLiteral("Заданные ограничения (вид заземления, засыпка, длина, глубина, количество "
+                              "заземлителей) исключают все рассчитанные конструкции.");
+    if (st.meetR == 0)
+        return QStringLiteral("Наименьшее достижимое сопротивление растеканию тока %1 Ом (%2) больше "
+                              "допустимого %3 Ом.")
+            .arg(fmt(st.leastR->resistance, "0.000"), describe(*st.leastR), fmt(q.maxResistance, "0.###"));
+    return QStringLiteral("Среди конструкций с сопротивлением не более %1 Ом наибольший срок службы %2 лет (%3) "
+                          "меньше требуемого %4 лет.")
+        .arg(fmt(q.maxResistance, "0.###"), fmt(st.longestLife->life, "0.0"), describe(*st.longestLife),
+             fmt(q.minLife, "0.##"));
+}
+
+bool positiveNumber(const QString& text, double& v) { return numtext::tryParse(text, v) && v > 0; }
+
+} // namespace
+
+QString checkQuestion(const Question& q)
+{
+    double v = 0;
+    if (!positiveNumber(q.resistivity, v))
+        return QStringLiteral("Удельное сопротивление грунта должно быть числом больше нуля.");
+    if (!positiveNumber(q.current, v))
+        return QStringLiteral("Токовая нагрузка должна быть числом больше нуля.");
+    if (!(q.maxResistance > 0) || !std::isfinite(q.maxResistance))
+        return QStringLiteral("Допустимое сопротивление растеканию должно быть числом больше нуля.");
+    if (!(q.minLife >= 0) || !std::isfinite(q.minLife))
+        return QStringLiteral("Требуемый срок службы должен быть числом не меньше нуля.");
+    if (q.maxLength && !(*q.maxLength > 0))
+        return QStringLiteral("Наибольшая длина должна быть числом больше нуля.");
+    if (q.maxDepth && *q.maxDepth <= 0)
+        return QStringLiteral("Наибольшая глубина должна быть целым числом больше нуля.");
+    if (q.maxCount && *q.maxCount <= 0)
+        return QStringLiteral("Наибольшее количество должно быть целым числом больше нуля.");
+    return {};
+}
+
+QList<QHash<QString, int>> optionCombinations(const Model& model)
+{
+    QList<QHash<QString, int>> combos{{}};
+    for (const OptionSpec& o : model.options) {
+        QList<QHash<QString, int>> next;
+        for (const auto& c : std::as_const(combos))
+            for (int i = 0; i < o.values.size(); ++i) {
+                auto e = c;
+                e.insert(o.name, i);
+                next << e;
+            }
+        combos = next;
+    }
+    return combos;
+}
+
+void rank(QList<Design>& designs)
+{
+    std::stable_sort(designs.begin(), designs.end(), [](const Design& a, const Design& b) {
+        if (a.grounders != b.grounders)
+            return a.grounders < b.grounders;
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.resistance < b.resistance;
+    });
+
+    // Pareto front on (length ↓, resistance ↓, life ↑): walk by length (ties
+    // by resistance, then by life, best first); a design is beaten only by one
+    // walked before it. Checking the front found so far is enough: whatever
+    // beats a design that is beaten also beats this one.
+    QList<qsizetype> order(designs.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const Design &x = designs[a], &y = designs[b];
+        if (x.length != y.length)
+            return x.length < y.length;
+        if (x.resistance != y.resistance)
+            return x.resistance < y.resistance;
+        return x.life > y.life;
+    });
+    QList<qsizetype> front;
+    for (qsizetype i : order) {
+        Design& d = designs[i];
+        d.pareto = std::none_of(front.begin(), front.end(), [&](qsizetype f) {
+            const Design& e = designs[f];
+            const bool noWorse = e.length <= d.length && e.resistance <= d.resistance && e.life >= d.life;
+            const bool better = e.length < d.length || e.resistance < d.resistance || e.life > d.life;
+            return noWorse && better;
+        });
+        if (d.pareto)
+            front << i;
+    }
+}
+
+Selection select(const Question& q, const Progress& progress)
+{
+    Selection outcome;
+    if (!checkQuestion(q).isEmpty()) {
+        outcome.nothingFound = checkQuestion(q);
+        return outcome;
+    }
+    Stats stats;
+    const QList<Model>& models = registry();
+    for (qsizetype m = 0; m < models.size(); ++m) {
+        const Model& model = models[m];
+        for (const auto& options : optionCombinations(model)) {
+            const bool surface = surfaceDesign(model, options);
+            if ((q.kind == Kind::Surface && !surface) || (q.kind == Kind::Deep && surface))
+                continue;
+            // Where the page offers the bedding, the question's choice settles it.
+            const auto bedding = options.constFind(QStringLiteral("bedding"));
+            if (bedding != options.cend() && q.bedding != Bedding::Any
+                && (*bedding == 0) != (q.bedding == Bedding::Activator))
+                continue;
+            ModelSearch(model, q, options, outcome.evaluated, stats, outcome.designs).run();
+        }
+        if (progress && !progress(int(m + 1), int(models.size()))) {
+            outcome.cancelled = true;
+            break;
+        }
+    }
+    rank(outcome.designs);
+    if (outcome.designs.isEmpty() && !outcome.cancelled)
+        outcome.nothingFound = nothingFound(q, stats);
+    return outcome;
+}
+
+QStringList words(const Design& d)
+{
+    QStringList w;
+    for (const OptionSpec& o : d.model->options)
+        w << o.name + QLatin1Char('=') + o.values.value(d.request.options.value(o.name, 0));
+    for (const auto& in : d.request.inputs)
+        w << in.first + QLatin1Char('=') + in.second;
+    return w;
+}
+
+QString commandLine(const Design& d)
+{
+    return d.model->code + QLatin1Char(' ') + words(d).join(QLatin1Char(' '));
+}
+
+} // namespace rules::selection

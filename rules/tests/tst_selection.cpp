@@ -1,0 +1,316 @@
+// The automatic choice of the grounder: every design it keeps is a request the
+// shared model turns into the same figures, within the question's limits; the
+// designs of a model match an enumeration written out here from the page's
+// own lists; ranking and Pareto marks; the message when nothing is found.
+#include <QtTest>
+
+#include <algorithm>
+#include <set>
+
+#include "rules/current.h"
+#include "rules/lists.h"
+#include "rules/selection.h"
+#include "rules/surface_common.h"
+#include "rules/wellfield.h"
+
+using namespace rules::models;
+using namespace rules::selection;
+
+Q_DECLARE_METATYPE(rules::selection::Kind)
+Q_DECLARE_METATYPE(rules::selection::Bedding)
+
+namespace {
+
+Question question(const char* pg, const char* ia, double r, double t)
+{
+    Question q;
+    q.resistivity = QLatin1String(pg);
+    q.current = QLatin1String(ia);
+    q.maxResistance = r;
+    q.minLife = t;
+    return q;
+}
+
+// A design as its sorted words, so that the order of the words does not matter.
+QString key(const QString& code, QStringList words)
+{
+    words.sort();
+    return code + QLatin1Char(' ') + words.join(QLatin1Char(' '));
+}
+
+QString key(const Design& d) { return key(d.model->code, words(d)); }
+
+QString optionWord(const Model& m, const QString& name, int index)
+{
+    for (const OptionSpec& o : m.options)
+        if (o.name == name)
+            return name + QLatin1Char('=') + o.values.at(index);
+    return {};
+}
+
+// Keeps a request when the model calculates it within R and T.
+void keepIfMeets(const Model& m, const Request& req, const QStringList& words, const Question& q,
+                 std::set<QString>& out)
+{
+    Request r = req;
+    r.full = false;
+    const Evaluation ev = m.evaluate(r);
+    if (ev.ok() && ev.result(QStringLiteral("outOm")) <= q.maxResistance
+        && ev.result(QStringLiteral("outYear")) >= q.minLife)
+        out.insert(key(m.code, words));
+}
+
+std::set<QString> keysOf(const Selection& o, const QString& code)
+{
+    std::set<QString> keys;
+    for (const Design& d : o.designs)
+        if (d.model->code == code)
+            keys.insert(key(d));
+    return keys;
+}
+
+} // namespace
+
+class TestSelection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designsReproduceAndMeetTheQuestion_data();
+    void designsReproduceAndMeetTheQuestion();
+    void completeSurfaceDesignsAsEnumeratedByHand();
+    void wellFieldDesignsAsEnumeratedByHand();
+    void rankingAndPareto();
+    void nothingFound_data();
+    void nothingFound();
+};
+
+void TestSelection::designsReproduceAndMeetTheQuestion_data()
+{
+    QTest::addColumn<QString>("pg");
+    QTest::addColumn<QString>("ia");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Bedding>("bedding");
+    QTest::addColumn<double>("maxLen");  // 0: none
+    QTest::addColumn<int>("maxDepth");   // 0: none
+    QTest::addColumn<int>("maxCount");   // 0: none
+
+    QTest::newRow("whole catalogue") << "50" << "10" << 0.3 << 60.0 << Kind::Any << Bedding::Any << 0.0 << 0 << 0;
+    QTest::newRow("surface, few grounders")
+        << "100" << "5" << 4.0 << 15.0 << Kind::Surface << Bedding::Any << 0.0 << 0 << 10;
+    QTest::newRow("surface trench, whole ρ and I (QE in a trench too)")
+        << "30" << "4" << 3.0 << 10.0 << Kind::Surface << Bedding::Local << 60.0 << 0 << 0;
+    QTest::newRow("deep, activator, shallow wells")
+        << "80.5" << "12.5" << 1.5 << 25.0 << Kind::Deep << Bedding::Activator << 0.0 << 60 << 0;
+    QTest::newRow("deep, local soil, short row")
+        << "20" << "20" << 1.0 << 30.0 << Kind::Deep << Bedding::Local << 40.0 << 0 << 24;
+}
+
+void TestSelection::designsReproduceAndMeetTheQuestion()
+{
+    QFETCH(QString, pg);
+    QFETCH(QString, ia);
+    QFETCH(double, r);
+    QFETCH(double, t);
+    QFETCH(Kind, kind);
+    QFETCH(Bedding, bedding);
+    QFETCH(double, maxLen);
+    QFETCH(int, maxDepth);
+    QFETCH(int, maxCount);
+    Question q;
+    q.resistivity = pg;
+    q.current = ia;
+    q.maxResistance = r;
+    q.minLife = t;
+    q.kind = kind;
+    q.bedding = bedding;
+    if (maxLen > 0)
+        q.maxLength = maxLen;
+    if (maxDepth > 0)
+        q.maxDepth = maxDepth;
+    if (maxCount > 0)
+        q.maxCount = maxCount;
+
+    const Selection o = select(q);
+    QVERIFY(!o.cancelled);
+    QVERIFY2(!o.designs.isEmpty(), qPrintable(o.nothingFound));
+    QVERIFY(o.nothingFound.isEmpty());
+    QVERIFY(o.evaluated >= o.designs.size());
+
+    const QStringList surfaceCodes{"QFS", "QFC", "QNS", "QNC", "QLS", "QLCS"};
+    for (qsizetype i = 0; i < o.designs.size(); ++i) {
+        const Design& d = o.designs[i];
+        const QString what = rules::selection::commandLine(d);
+        // The request alone (as the command line and the page would give it) yields the same figures.
+        Request full = d.request;
+        full.full = true;
+        const Evaluation ev = d.model->evaluate(full);
+        QVERIFY2(ev.ok(), qPrintable(what));
+        // Exactly: the search calculates the states the resolver gives.
+        QVERIFY2(ev.result("outOm") == d.resistance, qPrintable(what));
+        QVERIFY2(ev.result("outYear") == d.life, qPrintable(what));
+        QVERIFY2(qMax(ev.result("outLen"), ev.result("OutLen")) == d.length, qPrintable(what));
+        // Within the question.
+        QVERIFY2(d.resistance <= r && d.resistance > kResistanceFloor, qPrintable(what));
+        QVERIFY2(d.life >= t, qPrintable(what));
+        PageState st;
+        st.options = d.request.options;
+        st.inputs = ev.inputs;
+        if (const auto limits = d.model->currentLimits(st))
+            QVERIFY2(rules::checkLoadCurrent(ia, *limits) == rules::CurrentVerdict::Accepted, qPrintable(what));
+        QCOMPARE(st.text("pg"), d.model->code == "QE" && st.text("pg").isEmpty() ? QString() : pg);
+        const bool surface = surfaceCodes.contains(d.model->code)
+                             || (d.model->code == "QE" && d.request.options.value("placement") == 1);
+        if (kind != Kind::Any)
+            QVERIFY2(surface == (kind == Kind::Surface), qPrintable(what));
+        if (bedding != Bedding::Any)
+            QVERIFY2(d.activatorVolume.has_value() == (bedding == Bedding::Activator), qPrintable(what));
+        if (maxLen > 0)
+            QVERIFY2(d.length <= maxLen, qPrintable(what));
+        if (maxDepth > 0)
+            QVERIFY2(d.depth <= maxDepth, qPrintable(what));
+        if (maxCount > 0)
+            QVERIFY2(d.grounders <= maxCount, qPrintable(what));
+        // Ranked: fewest grounders, then shortest, then lowest resistance.
+        if (i > 0) {
+            const Design& p = o.designs[i - 1];
+            QVERIFY(std::tuple(p.grounders, p.length, p.resistance) <= std::tuple(d.grounders, d.length, d.resistance));
+        }
+    }
+    // No Pareto design is beaten by another; every other one is.
+    for (const Design& d : o.designs) {
+        const bool beaten = std::any_of(o.designs.begin(), o.designs.end(), [&](const Design& e) {
+            return e.length <= d.length && e.resistance <= d.resistance && e.life >= d.life
+                   && (e.length < d.length || e.resistance < d.resistance || e.life > d.life);
+        });
+        QVERIFY2(d.pareto == !beaten, qPrintable(rules::selection::commandLine(d)));
+    }
+}
+
+// QFC: both types and placements, every depth of the placement's list and
+// every count 2 … 40 by 2, the rest at the page defaults.
+void TestSelection::completeSurfaceDesignsAsEnumeratedByHand()
+{
+    const Question q = question("40", "6", 3.0, 12.0);
+    const Model& m = *findModel("QFC");
+    std::set<QString> expected;
+    for (int type : {0, 1})
+        for (int placement : {0, 1})
+            for (const QString& hc : rules::surface::depthList(placement))
+                for (int ne = 2; ne <= 40; ne += 2) {
+                    Request r;
+                    r.options = {{"type", type}, {"placement", placement}};
+                    r.inputs = {{"pg", "40"}, {"ia", "6"}, {"hc", hc}, {"ne", QString::number(ne)}};
+                    QStringList words{optionWord(m, "type", type), optionWord(m, "placement", placement)};
+                    for (const auto& in : r.inputs)
+                        words << in.first + '=' + in.second;
+                    keepIfMeets(m, r, words, q, expected);
+                }
+    QVERIFY(!expected.empty());
+    QCOMPARE(keysOf(select(q), "QFC"), expected);
+}
+
+// QNCD: 1 … 24 anodes per well, 1 … 12 wells, the depth from its minimum
+// (1.75·ne + 1.25 m rounded) then every 5 m to 200 m, and from two wells on
+// every spacing of the list (hc, 1.25hc … 2hc).
+void TestSelection::wellFieldDesignsAsEnumeratedByHand()
+{
+    const Question q = question("60", "30", 0.8, 20.0);
+    const Model& m = *findModel("QNCD");
+    std::set<QString> expected;
+    for (int ne = 1; ne <= 24; ++ne)
+        for (int nc = 1; nc <= 12; ++nc) {
+            const int from = qRound(1.75 * ne + 1.25);
+            QList<int> depths{from};
+            for (int h = (from / 5 + 1) * 5; h <= 200; h += 5)
+                depths << h;
+            for (int hc : depths) {
+                const QStringList spacings = nc > 1 ? rules::wellSpacingList(hc) : QStringList{QString()};
+                for (const QString& la : spacings) {
+                    Request r;
+                    r.inputs = {{"pg", "60"}, {"ia", "30"}, {"ne", QString::number(ne)}, {"nc", QString::number(nc)},
+                                {"hc", QString::number(hc)}};
+                    if (!la.isEmpty())
+                        r.inputs << qMakePair(QStringLiteral("la"), la);
+                    QStringList words;
+                    for (const auto& in : r.inputs)
+                        words << in.first + '=' + in.second;
+                    keepIfMeets(m, r, words, q, expected);
+                }
+            }
+        }
+    QVERIFY(!expected.empty());
+    QCOMPARE(keysOf(select(q), "QNCD"), expected);
+}
+
+void TestSelection::rankingAndPareto()
+{
+    const Model* m = findModel("QFC");
+    // grounders, length, resistance, life
+    const QList<std::tuple<int, double, double, double>> rows{
+        {4, 30, 1.0, 20},  // beaten by the next on length
+        {4, 20, 1.0, 20},  // front
+        {2, 40, 0.9, 25},  // front: lowest resistance
+        {2, 40, 0.9, 25},  // its twin: neither beats the other
+        {6, 20, 1.2, 30},  // front: longest life
+        {6, 25, 1.3, 29},  // beaten by the one before
+    };
+    QList<Design> ds;
+    for (const auto& [n, len, om, year] : rows) {
+        Design d;
+        d.model = m;
+        d.grounders = n;
+        d.length = len;
+        d.resistance = om;
+        d.life = year;
+        ds << d;
+    }
+    rank(ds);
+    QList<std::tuple<int, double, bool>> got;
+    for (const Design& d : ds)
+        got << std::tuple(d.grounders, d.length, d.pareto);
+    const QList<std::tuple<int, double, bool>> want{{2, 40, true}, {2, 40, true}, {4, 20, true},
+                                                    {4, 30, false}, {6, 20, true}, {6, 25, false}};
+    QCOMPARE(got, want);
+}
+
+void TestSelection::nothingFound_data()
+{
+    QTest::addColumn<QString>("pg");
+    QTest::addColumn<QString>("ia");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<QString>("message");  // the start of the message
+
+    QTest::newRow("resistance out of reach")
+        << "500" << "5" << 0.02 << 1.0 << "Наименьшее достижимое сопротивление растеканию тока ";
+    QTest::newRow("life out of reach")
+        << "50" << "10" << 5.0 << 100000.0 << "Среди конструкций с сопротивлением не более 5 Ом наибольший срок службы ";
+    QTest::newRow("current above every limit")
+        << "50.5" << "100000" << 5.0 << 1.0 << "Токовая нагрузка 100000 А превышает допустимую для всех моделей";
+    QTest::newRow("resistivity not a number")
+        << "abc" << "5" << 5.0 << 1.0 << "Удельное сопротивление грунта должно быть числом больше нуля.";
+    QTest::newRow("no resistance bound") << "50" << "5" << 0.0 << 1.0
+                                         << "Допустимое сопротивление растеканию должно быть числом больше нуля.";
+}
+
+void TestSelection::nothingFound()
+{
+    QFETCH(QString, pg);
+    QFETCH(QString, ia);
+    QFETCH(double, r);
+    QFETCH(double, t);
+    QFETCH(QString, message);
+    Question q;
+    q.resistivity = pg;
+    q.current = ia;
+    q.maxResistance = r;
+    q.minLife = t;
+    const Selection o = select(q);
+    QVERIFY(o.designs.isEmpty());
+    QVERIFY2(o.nothingFound.startsWith(message), qPrintable(o.nothingFound));
+}
+
+QTEST_GUILESS_MAIN(TestSelection)
+#include "tst_selection.moc"
