@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cli/output.h"
+#include "cli/select.h"
 #include "rules/messages.h"
 #include "rules/models.h"
 #include "text/numtext.h"
@@ -81,6 +82,7 @@ QString usage()
                "  ladarit-calc list [МОДЕЛЬ [параметр=значение ...]]\n"
                "  ladarit-calc МОДЕЛЬ [параметр=значение ...] [--format text|json|csv]\n"
                "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ]\n"
+               "%4"
                "Модели: %1\n"
                "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
                "Исходные данные: %2\n"
@@ -90,7 +92,7 @@ QString usage()
                "  3 - файл отчета или результаты не записаны полностью (нет места на диске, нет доступа);\n"
                "      прежний файл отчета сохраняется.\n")
         .arg(codes.join(QStringLiteral(", ")), words.join(QStringLiteral(", ")),
-             QString::number(kMaxSweepPoints, 'f', 0));
+             QString::number(kMaxSweepPoints, 'f', 0), selectUsage());
 }
 
 int usageError(QTextStream& err, const QString& why)
@@ -418,6 +420,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (args[0] == QLatin1String("list"))
         return listModels(args, out, err);
+    if (args[0] == QLatin1String("select"))
+        return runSelect(args, out, err);
 
     Invocation inv;
     inv.model = findModel(args[0]);

@@ -1,0 +1,177 @@
+// `ladarit-calc select`: every row it lists, run again as `ladarit-calc MODEL
+// …` with the row's words, gives the same figures; the output formats agree;
+// the question's faults and the nothing-found case end with their messages.
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "cli/cli.h"
+
+namespace {
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+// The program itself.
+Run calc(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(LADARIT_CALC), args);
+    if (!p.waitForFinished(120000))
+        qFatal("ladarit-calc did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The same entry point in this process: thousands of rows are checked
+// without a process each.
+Run calcHere(const QStringList& args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = cli::run(args, o, e);
+    return {status, out, err};
+}
+
+// A CSV line of results as column → text.
+QHash<QString, QString> csvRow(const QString& header, const QString& line)
+{
+    const QStringList names = header.split(','), values = line.split(',');
+    QHash<QString, QString> row;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        row.insert(names[i], values.value(i));
+    return row;
+}
+
+QStringList lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+} // namespace
+
+class TestSelect : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyRowReproduces_data();
+    void everyRowReproduces();
+    void jsonAgreesWithCsv();
+    void faults_data();
+    void faults();
+};
+
+void TestSelect::everyRowReproduces_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::newRow("surface") << "pg=100 ia=5 rmax=4 life=15 surface";
+    QTest::newRow("surface, local soil, short (QE in a trench too)")
+        << "pg=30 ia=4 rmax=3 life=10 surface bedding=local maxlen=60";
+    QTest::newRow("deep, activator, shallow") << "pg=80.5 ia=12.5 rmax=1.5 life=25 deep bedding=kma maxdepth=60 maxcount=20";
+    QTest::newRow("deep, local soil, short row") << "pg=20 ia=20 rmax=1 life=30 deep bedding=local maxlen=40 maxcount=12";
+    QTest::newRow("any kind, few grounders") << "pg=50 ia=10 rmax=0.5 life=30 maxcount=4";
+}
+
+void TestSelect::everyRowReproduces()
+{
+    QFETCH(QString, question);
+    const Run sel = calc(QStringList{"select"} + question.split(' ') + QStringList{"--format", "csv", "--top", "0"});
+    QCOMPARE(sel.status, 0);
+    const QStringList rows = lines(sel.out);
+    QVERIFY(rows.size() > 1);
+    const QString header = rows.first();
+    double rmax = 0, life = 0;
+    for (const QString& w : question.split(' ')) {
+        if (w.startsWith("rmax="))
+            rmax = w.mid(5).toDouble();
+        if (w.startsWith("life="))
+            life = w.mid(5).toDouble();
+    }
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QHash<QString, QString> row = csvRow(header, rows[i]);
+        const QStringList command = row["command"].split(' ');
+        QCOMPARE(command.first(), row["model"]);
+        // The first and the last row through the program, the others through its entry point.
+        const QStringList args = command + QStringList{"--format", "csv"};
+        const Run again = i == 1 || i + 1 == rows.size() ? calc(args) : calcHere(args);
+        QVERIFY2(again.status == 0, qPrintable(row["command"] + ": " + again.err));
+        const QStringList result = lines(again.out);
+        QCOMPARE(result.size(), 2);
+        const QHash<QString, QString> figures = csvRow(result[0], result[1]);
+        QCOMPARE(figures["outOm"], row["outOm"]);
+        QCOMPARE(figures["outYear"], row["outYear"]);
+        QCOMPARE(figures.value("outLen", figures.value("OutLen")), row["length"]);
+        QVERIFY(row["outOm"].toDouble() <= rmax);
+        QVERIFY(row["outYear"].toDouble() >= life);
+    }
+}
+
+void TestSelect::jsonAgreesWithCsv()
+{
+    const QStringList q{"select", "pg=30", "ia=4", "rmax=3", "life=10", "surface", "bedding=local", "maxlen=60"};
+    const Run csv = calc(q + QStringList{"--format=csv", "--top=7"});
+    const Run json = calc(q + QStringList{"--format", "json", "--top", "7"});
+    const Run text = calc(q);
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(json.status, 0);
+    QCOMPARE(text.status, 0);
+    const QStringList rows = lines(csv.out);
+    QCOMPARE(rows.size(), 8);
+    const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray designs = doc["designs"].toArray();
+    QCOMPARE(designs.size(), 7);
+    QVERIFY(doc["found"].toInt() >= 7);
+    QVERIFY(doc["evaluated"].toInteger() >= doc["found"].toInteger());
+    for (int i = 0; i < 7; ++i) {
+        const QHash<QString, QString> row = csvRow(rows[0], rows[i + 1]);
+        const QJsonObject d = designs[i].toObject();
+        QCOMPARE(d["rank"].toInt(), i + 1);
+        QCOMPARE(d["command"].toString(), row["command"]);
+        QCOMPARE(d["outOm"].toDouble(), row["outOm"].toDouble());
+        QCOMPARE(d["pareto"].toBool(), row["pareto"] == "1");
+        // The text lists the same command.
+        QVERIFY(text.out.contains("ladarit-calc " + row["command"] + "\n"));
+    }
+}
+
+void TestSelect::faults_data()
+{
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("life missing") << "pg=50 ia=10 rmax=1" << 1 << "ladarit-calc: не заданы life\n";
+    QTest::newRow("resistivity no number")
+        << "pg=5x ia=10 rmax=1 life=10" << 1 << "ladarit-calc: Удельное сопротивление грунта должно быть числом больше нуля.\n";
+    QTest::newRow("bad bedding") << "pg=50 ia=10 rmax=1 life=10 bedding=sand" << 1
+                                 << "ladarit-calc: bedding принимает значения kma|local\n";
+    QTest::newRow("bad depth") << "pg=50 ia=10 rmax=1 life=10 maxdepth=7.5" << 1
+                               << "ladarit-calc: maxdepth: ожидается целое число, задано \"7.5\"\n";
+    QTest::newRow("resistance out of reach")
+        << "pg=500 ia=5 rmax=0.02 life=1" << 2
+        << "Подходящих конструкций нет. Наименьшее достижимое сопротивление растеканию тока 0.643 Ом "
+           "(QND (Водная среда), 36 шт. в 6 скв., глубина 200 м) больше допустимого 0.02 Ом.\n";
+    QTest::newRow("current above every limit")
+        << "pg=50 ia=100000 rmax=1 life=1" << 2
+        << "Подходящих конструкций нет. Токовая нагрузка 100000 А превышает допустимую для всех моделей и "
+           "расстановок (наибольшая допустимая: 1920 А).\n";
+}
+
+void TestSelect::faults()
+{
+    QFETCH(QString, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run r = calc(QStringList{"select"} + args.split(' '));
+    QCOMPARE(r.status, status);
+    QVERIFY(r.out.isEmpty());
+    if (status == 1)  // the message, then the usage
+        QCOMPARE(r.err.left(message.size()), message);
+    else
+        QCOMPARE(r.err, message);
+}
+
+QTEST_GUILESS_MAIN(TestSelect)
+#include "tst_select.moc"
