@@ -16,6 +16,7 @@
 #include "app/TAboutBox.h"
 #include "pages/common/zoom.h"
 #include "app/TCatalogTable.h"
+#include "app/startup.h"
 #include "pages/common/calcpage.h"
 #include "pages/pagefactory.h"
 #include "rules/pagetable.h"
@@ -127,7 +128,7 @@ void TForm1::FormCreate()
     setWindowTitle(QStringLiteral(
         "Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
     HTMLSaveOptions = rvsoImageSizes | rvsoUseCheckpointsNames;
-    Path = QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/");
+    Path = dataFolder();
     for (int i = 0; i < kCalcPages; ++i)
         if (TCalcPage* page = calcPage(i))
             page->setDataPath(Path);
@@ -153,6 +154,7 @@ void TForm1::FormCreate()
     for (int i = 0; i < kCalcPages; ++i)
         if (TCalcPage* page = calcPage(i))
             page->startupCountChange();
+    reportMissingDataFolder(this, Path);
 }
 
 TCalcPage* TForm1::calcPage(int pageIndex) const

@@ -14,6 +14,7 @@
 #include "report/htmlwriter.h"
 #include "report/pdfwriter.h"
 #include "report/rtfwriter.h"
+#include "rules/messages.h"
 
 namespace {
 // Filters of the save dialog, in the order of their indices (1-based).
@@ -74,7 +75,9 @@ bool TForm1::saveReport(int tab, const QString& fileName, int filterIndex)
     default: break;
     }
     QApplication::restoreOverrideCursor();
+    // A failed save (a full disk among the causes) has kept the old file and
+    // removed whatever it wrote; the user is told so in the window's box.
     if (!saved)
-        QMessageBox::critical(this, windowTitle(), QStringLiteral("Не удается завершить сохранение"));
+        QMessageBox::critical(this, windowTitle(), rules::messageText({rules::ErrorCode::SaveFailed}));
     return saved;
 }

@@ -1,9 +1,17 @@
 #include "app/startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <clocale>
+
+#include "pages/common/errormessage.h"
+#include "rules/messages.h"
 
 QString applicationTitle() { return QStringLiteral("Заземлители \"Ладарит\""); }
 
@@ -16,4 +24,20 @@ void setupProcess()
     c.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(c);
     QCoreApplication::setApplicationName(applicationTitle());
+}
+
+QString dataFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"); }
+
+void reportMissingDataFolder(QWidget* window, const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    rules::PageError missing{rules::ErrorCode::NoDataFolder};
+    missing.path = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const QString text = rules::messageText(missing);
+    // Queued: the box comes once the main window is up, not before it.
+    QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), text] {
+        if (window)
+            ErrorMessage(window, text);
+    });
 }

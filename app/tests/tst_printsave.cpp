@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "pages/common/radiogroup.h"
 #include "pages/common/testsupport/guitest.h"
 #include "pages/surface/TFrameQFC.h"
+#include "report/tests/fullfs.h"
 
 // The QFC page of the main window.
 static TFrameQFC* qfcPage(const TForm1& form) { return qobject_cast<TFrameQFC*>(form.calcPage(1)); }
@@ -34,6 +36,8 @@ private slots:
     void formatFollowsTheFilter_data();
     void formatFollowsTheFilter();
     void failedSaveKeepsTheOldFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void saveDialog();
     void reviewShots();
 
@@ -187,6 +191,49 @@ void TestPrintSave::failedSaveKeepsTheOldFile()
     fixture->clear();
     QVERIFY(!form->saveReport(1, dir.filePath(QStringLiteral("x.rtf")), 4));
     QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
+    fixture->clear();
+}
+
+void TestPrintSave::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("RTF") << "report.rtf" << 1;
+    QTest::newRow("HTML") << "report.html" << 2;
+    QTest::newRow("PDF") << "report.pdf" << 3;
+}
+
+// A save onto a full disk: the failure box, the old report and its picture
+// as they were, nothing new left in the folder.
+void TestPrintSave::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, name); QFETCH(int, filter);
+    testsupport::FullFileSystem fs;
+    if (!fs.usable())
+        QSKIP(qPrintable(fs.whyNot()));
+    computeQfc();
+    const QString file = fs.filePath(name), picture = fs.filePath(QStringLiteral("img1.png"));
+    for (const QString& path : {file, picture}) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+    }
+    QVERIFY(fs.fill(0));
+    const QStringList before = fs.listing();
+    QString text;
+    fixture->onModal = [&text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            text = box->text();
+    };
+    QVERIFY(!form->saveReport(1, file, filter));
+    QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
+    QCOMPARE(text, QStringLiteral("Не удается завершить сохранение"));
+    QCOMPARE(fs.listing(), before);
+    for (const QString& path : {file, picture}) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier"));
+    }
     fixture->clear();
 }
 
