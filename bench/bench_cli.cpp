@@ -1,11 +1,16 @@
 // The command-line calculator: one model evaluation as a sweep point (results
-// only) and with its report values, and a sweep of 100,000 points written as
-// CSV to a file.
+// only) and with its report values, a sweep of 100,000 points written as CSV
+// to a file, and the peak memory of a 1,000,000-point text sweep.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTextStream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cli/cli.h"
 #include "rules/models.h"
@@ -67,6 +72,47 @@ void BM_SweepCsv100k(benchmark::State& state, const char* code, const char* swee
 BENCHMARK_CAPTURE(BM_SweepCsv100k, QFC_pg, "QFC", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_SweepCsv100k, QND_pg, "QND", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_SweepCsv100k, QFS_pg, "QFS", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Peak memory of a text sweep of 1,000,000 points (QFC, the resistivity from
+// 1 to 10000.99 Ω·m in steps of 0.01) written to a file. The sweep runs in a
+// forked child so that its peak resident memory is its own (pages it shares
+// with this process untouched are not counted): peak_MB must stay a few MB
+// whatever the number of points (the whole table once took 564 MB).
+void BM_SweepTextPeakMemory1M(benchmark::State& state)
+{
+    QTemporaryFile file;
+    if (!file.open()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    const QStringList args{QStringLiteral("QFC"), QStringLiteral("--sweep"), QStringLiteral("pg=1:10000.99:0.01"),
+                           QStringLiteral("--format"), QStringLiteral("text")};
+    double peak = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            QFile target;
+            if (!target.open(file.handle(), QIODevice::WriteOnly | QIODevice::Truncate))
+                _exit(3);
+            QTextStream out(&target);
+            QString errors;
+            QTextStream err(&errors);
+            const int status = cli::run(args, out, err);
+            out.flush();
+            _exit(status);
+        }
+        int status = 0;
+        struct rusage usage {};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("sweep failed");
+            return;
+        }
+        peak = double(usage.ru_maxrss) / 1024.0;
+    }
+    state.counters["peak_MB"] = peak;
+    state.counters["file_MB"] = double(QFileInfo(file.fileName()).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_SweepTextPeakMemory1M)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
