@@ -16,6 +16,7 @@
 #include "app/TAboutBox.h"
 #include "pages/common/zoom.h"
 #include "app/TCatalogTable.h"
+#include "app/TSelectionDialog.h"
 #include "app/startup.h"
 #include "pages/common/calcpage.h"
 #include "pages/pagefactory.h"
@@ -59,6 +60,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
+    // The automatic choice of the grounder is offered: the button FormCreate
+    // hides comes back and opens the selection dialog (one per window; it
+    // keeps its last results).
+    MasterButton->show();
+    MasterButton->setFixedWidth(qMax(MasterButton->width(), MasterButton->sizeHint().width()));
+    connect(MasterButton, &QPushButton::clicked, this, [this] {
+        auto* dialog = findChild<TSelectionDialog*>();
+        if (!dialog)
+            dialog = new TSelectionDialog(this);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
 }
 
 void TForm1::buildPages()

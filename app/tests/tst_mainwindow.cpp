@@ -111,7 +111,7 @@ void TestMainWindow::windowAndMenus()
     QVERIFY(form->Path.endsWith(QStringLiteral("/Datas/")));
     QCOMPARE(form->Path, QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"));
     QCOMPARE(form->HTMLSaveOptions, rvsoImageSizes | rvsoUseCheckpointsNames);
-    QVERIFY(form->MasterButton->isHidden());
+    QVERIFY(!form->MasterButton->isHidden());  // the automatic choice is offered
 
     QStringList menus;
     for (QAction* a : form->menuBar()->actions())

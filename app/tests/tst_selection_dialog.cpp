@@ -1,0 +1,226 @@
+// The automatic choice of the grounder in the program: the button shown, the
+// dialog's search and table, and "Открыть", which fills the design's page as
+// a user would and gets the design's figures from its own "Расчет".
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/TForm1.h"
+#include "app/TSelectionDialog.h"
+#include "app/startup.h"
+#include "pages/common/TFormHtmlResult.h"
+#include "pages/common/calcpage.h"
+#include "pages/common/testsupport/guitest.h"
+#include "rules/pagetable.h"
+
+using rules::selection::Design;
+
+class TestSelectionDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupProcess(); }
+    void init();
+    void cleanup();
+    void buttonOpensTheDialog();
+    void openReproducesTheDesign_data();
+    void openReproducesTheDesign();
+    void questionFaultAndNothingFound();
+    void sortingKeepsTheDesignOfTheRow();
+    void reviewShots();
+
+private:
+    TSelectionDialog* openDialog();
+    void ask(TSelectionDialog* dialog, const QString& pg, const QString& ia, const QString& r, const QString& t,
+             int kind = 0, int bedding = 0, const QString& maxCount = {});
+    std::unique_ptr<GuiTestFixture> fixture;
+    std::unique_ptr<TFormHtmlResult> reports;
+    std::unique_ptr<TForm1> form;
+};
+
+void TestSelectionDialog::init()
+{
+    fixture = std::make_unique<GuiTestFixture>();
+    form = std::make_unique<TForm1>();
+    reports = std::make_unique<TFormHtmlResult>();
+    form->attachReportForm(reports.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestSelectionDialog::cleanup()
+{
+    QVERIFY2(fixture->messages.isEmpty(), qPrintable(fixture->messages.join('|')));
+    QVERIFY2(fixture->modalDialogs.isEmpty(), qPrintable(fixture->modalDialogs.join('|')));
+    form.reset();
+    reports.reset();
+    fixture.reset();
+}
+
+TSelectionDialog* TestSelectionDialog::openDialog()
+{
+    QTest::mouseClick(form->MasterButton, Qt::LeftButton);
+    return form->findChild<TSelectionDialog*>();
+}
+
+void TestSelectionDialog::ask(TSelectionDialog* dialog, const QString& pg, const QString& ia, const QString& r,
+                              const QString& t, int kind, int bedding, const QString& maxCount)
+{
+    for (auto [edit, text] : {std::pair{dialog->EditPg, pg}, {dialog->EditIa, ia}, {dialog->EditR, r},
+                              {dialog->EditT, t}, {dialog->EditMaxCount, maxCount}}) {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    dialog->ComboKind->setCurrentIndex(kind);
+    dialog->ComboBedding->setCurrentIndex(bedding);
+    QTest::mouseClick(dialog->ButtonSearch, Qt::LeftButton);
+}
+
+void TestSelectionDialog::buttonOpensTheDialog()
+{
+    QVERIFY(form->MasterButton->isVisible());
+    QCOMPARE(form->MasterButton->text(), QStringLiteral("Автоматический подбор типа заземлителя"));
+    TSelectionDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    // A second click brings back the same dialog.
+    QTest::mouseClick(form->MasterButton, Qt::LeftButton);
+    QCOMPARE(form->findChildren<TSelectionDialog*>().size(), 1);
+}
+
+// Questions whose designs cover every model; of each model (chosen in the
+// model filter as a user does) the best ranked design is opened.
+void TestSelectionDialog::openReproducesTheDesign_data()
+{
+    QTest::addColumn<QString>("pg");
+    QTest::addColumn<QString>("ia");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("t");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("bedding");
+    QTest::addColumn<QString>("maxCount");
+    QTest::addColumn<QStringList>("models");  // models that must have designs
+
+    QTest::newRow("surface") << "100" << "5" << "4" << "15" << 1 << 0 << ""
+                             << QStringList{"QFS", "QFC", "QNS", "QNC", "QLS"};
+    QTest::newRow("surface, local soil (QE in a trench)")
+        << "30" << "4" << "3" << "10" << 1 << 2 << "" << QStringList{"QFS", "QFC", "QNS", "QNC", "QLS", "QLCS", "QE"};
+    QTest::newRow("deep, activator") << "80.5" << "12.5" << "1.5" << "25" << 2 << 1 << ""
+                                     << QStringList{"QFD", "QFDB", "QND", "QLD", "QE"};
+    QTest::newRow("deep, local soil") << "50" << "30" << "1" << "20" << 2 << 2 << ""
+                                      << QStringList{"QFD", "QFDB", "QFCD", "QND", "QNCD", "QLD", "QLCD"};
+}
+
+void TestSelectionDialog::openReproducesTheDesign()
+{
+    QFETCH(QString, pg);
+    QFETCH(QString, ia);
+    QFETCH(QString, r);
+    QFETCH(QString, t);
+    QFETCH(int, kind);
+    QFETCH(int, bedding);
+    QFETCH(QString, maxCount);
+    QFETCH(QStringList, models);
+    TSelectionDialog* dialog = openDialog();
+    ask(dialog, pg, ia, r, t, kind, bedding, maxCount);
+    QVERIFY2(dialog->Table->rowCount() > 0, qPrintable(dialog->LabelStatus->text()));
+
+    QStringList opened;
+    for (int m = 1; m < dialog->ComboModel->count(); ++m) {
+        if (!dialog->isVisible())
+            QTest::mouseClick(form->MasterButton, Qt::LeftButton);
+        dialog->ComboModel->setCurrentIndex(m);
+        if (dialog->Table->rowCount() == 0)
+            continue;
+        const QString code = dialog->ComboModel->currentText();
+        QCOMPARE(dialog->Table->item(0, TSelectionDialog::ColModel)->text(), code);
+        opened << code;
+        dialog->Table->setCurrentCell(0, TSelectionDialog::ColModel);
+        const Design d = *dialog->currentDesign();
+        QTest::mouseClick(dialog->ButtonOpen, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+
+        const int tab = form->PageControl1->currentIndex();
+        QCOMPARE(QLatin1String(rules::kPages[std::size_t(tab)].code), code);
+        QVERIFY(form->PageControl1->tabBar()->isTabVisible(tab));
+        TCalcPage* page = form->calcPage(tab);
+        const QString what = rules::selection::commandLine(d);
+        QVERIFY2(fixture->messages.isEmpty(), qPrintable(what + ": " + fixture->messages.join('|')));
+        QVERIFY2(page->reportShown(), qPrintable(what));
+        // The page's own "Расчет" gives the design's figures exactly.
+        QVERIFY2(page->outOm == d.resistance, qPrintable(what));
+        QVERIFY2(page->outYear == d.life, qPrintable(what));
+        QVERIFY2(page->outLen == d.length, qPrintable(what));
+        for (const auto& [option, index] : d.request.options.asKeyValueRange())
+            QCOMPARE(page->pageState().option(option), index);
+    }
+    for (const QString& code : models)
+        QVERIFY2(opened.contains(code), qPrintable(code + " not among " + opened.join(' ')));
+}
+
+void TestSelectionDialog::questionFaultAndNothingFound()
+{
+    TSelectionDialog* dialog = openDialog();
+    ask(dialog, "50", "10", "", "20");
+    QCOMPARE(dialog->LabelStatus->text(),
+             QStringLiteral("Допустимое сопротивление растеканию должно быть числом больше нуля."));
+    QCOMPARE(dialog->Table->rowCount(), 0);
+    ask(dialog, "500", "5", "0.02", "1");
+    QVERIFY2(dialog->LabelStatus->text().startsWith(
+                 QStringLiteral("Подходящих конструкций нет. Наименьшее достижимое сопротивление растеканию тока ")),
+             qPrintable(dialog->LabelStatus->text()));
+    QCOMPARE(dialog->Table->rowCount(), 0);
+    QVERIFY(!dialog->ButtonOpen->isEnabled());
+}
+
+// Sorting by a column keeps each row's design: the row's resistance text is
+// its design's.
+void TestSelectionDialog::sortingKeepsTheDesignOfTheRow()
+{
+    TSelectionDialog* dialog = openDialog();
+    ask(dialog, "100", "5", "4", "15", 1);
+    QTableWidget* table = dialog->Table;
+    QVERIFY(table->rowCount() > 10);
+    table->sortByColumn(TSelectionDialog::ColR, Qt::AscendingOrder);
+    double last = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setCurrentCell(row, 0);
+        const Design* d = dialog->currentDesign();
+        QVERIFY(d);
+        QVERIFY(d->resistance >= last);
+        last = d->resistance;
+        QCOMPARE(table->item(row, TSelectionDialog::ColModel)->text(), d->model->code);
+    }
+    dialog->CheckPareto->setChecked(true);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setCurrentCell(row, 0);
+        QVERIFY(dialog->currentDesign()->pareto);
+    }
+}
+
+// Pictures for review, written when LADARIT_SHOTS names a folder.
+void TestSelectionDialog::reviewShots()
+{
+    const QString dir = qEnvironmentVariable("LADARIT_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("set LADARIT_SHOTS to a folder to write review pictures");
+    TSelectionDialog* dialog = openDialog();
+    ask(dialog, "50", "10", "1", "30", 0, 0, "12");
+    QVERIFY(dialog->grab().save(dir + QStringLiteral("/selection-dialog.png")));
+    QTest::mouseClick(dialog->ButtonOpen, Qt::LeftButton);
+    QVERIFY(form->grab().save(dir + QStringLiteral("/selection-opened.png")));
+    QTest::mouseClick(form->MasterButton, Qt::LeftButton);
+    ask(dialog, "500", "5", "0.02", "1");
+    QVERIFY(dialog->grab().save(dir + QStringLiteral("/selection-nothing.png")));
+}
+
+QTEST_MAIN(TestSelectionDialog)
+#include "tst_selection_dialog.moc"
