@@ -1,9 +1,14 @@
 #include "rules/selection.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "rules/current.h"
 #include "text/numtext.h"
@@ -84,15 +89,16 @@ QString describe(const Design& d)
     s += QStringLiteral(", %1 шт.").arg(d.grounders);
     if (d.wells > 0)
         s += QStringLiteral(" в %1 скв.").arg(d.wells);
-    s += QStringLiteral(", глубина %1 м").arg(fmt(d.depth, "0.##"));
+    s += QStringLiteral(", глубина %1 м").arg(numtext::floatToStr(d.depth));
     return s;
 }
 
 class ModelSearch {
 public:
     ModelSearch(const Model& model, const Question& q, const QHash<QString, int>& options, qint64& evaluated,
-                Stats& stats, QList<Design>& out)
-        : m_model(model), m_q(q), m_options(options), m_evaluated(evaluated), m_stats(stats), m_out(out)
+                Stats& stats, QList<Design>& out, const std::atomic<bool>& stop)
+        : m_model(model), m_q(q), m_options(options), m_evaluated(evaluated), m_stats(stats), m_out(out),
+          m_stop(stop)
     {
         QStringList captions;
         for (const OptionSpec& o : model.options) {
@@ -120,6 +126,8 @@ public:
 private:
     void node(Request& req)
     {
+        if (m_stop.load(std::memory_order_relaxed))
+            return;
         req.full = true;
         const Evaluation ev = m_model.resolve(req);
         if (ev.outcome == models::Outcome::Refused)
@@ -284,6 +292,7 @@ private:
     qint64& m_evaluated;
     Stats& m_stats;
     QList<Design>& m_out;
+    const std::atomic<bool>& m_stop;
     QString m_optionText;
 };
 
@@ -292,7 +301,7 @@ QString nothingFound(const Question& q, const Stats& st)
     if (st.computed == 0 && st.currentRefused > 0)
         return QStringLiteral("Токовая нагрузка %1 А превышает допустимую для всех моделей и расстановок "
                               "(наибольшая допустимая: %2 А).")
-            .arg(q.current, fmt(st.mostCurrent, "0.##"));
+            .arg(q.current, numtext::floatToStr(st.mostCurrent));
     if (st.computed == 0)
         return QStringLiteral("Ни одна модель не дает результата при заданных удельном сопротивлении грунта "
                               "и токовой нагрузке.");
@@ -302,11 +311,11 @@ QString nothingFound(const Question& q, const Stats& st)
     if (st.meetR == 0)
         return QStringLiteral("Наименьшее достижимое сопротивление растеканию тока %1 Ом (%2) больше "
                               "допустимого %3 Ом.")
-            .arg(fmt(st.leastR->resistance, "0.000"), describe(*st.leastR), fmt(q.maxResistance, "0.###"));
+            .arg(fmt(st.leastR->resistance, "0.000"), describe(*st.leastR), numtext::floatToStr(q.maxResistance));
     return QStringLiteral("Среди конструкций с сопротивлением не более %1 Ом наибольший срок службы %2 лет (%3) "
                           "меньше требуемого %4 лет.")
-        .arg(fmt(q.maxResistance, "0.###"), fmt(st.longestLife->life, "0.0"), describe(*st.longestLife),
-             fmt(q.minLife, "0.##"));
+        .arg(numtext::floatToStr(q.maxResistance), fmt(st.longestLife->life, "0.0"), describe(*st.longestLife),
+             numtext::floatToStr(q.minLife));
 }
 
 bool positiveNumber(const QString& text, double& v) { return numtext::tryParse(text, v) && v > 0; }
@@ -395,12 +404,22 @@ Selection select(const Question& q, const Progress& progress)
         outcome.nothingFound = checkQuestion(q);
         return outcome;
     }
-    Stats stats;
+
+    // One task per model and option combination the question admits.
+    struct Task {
+        qsizetype model;
+        QHash<QString, int> options;
+        QList<Design> designs;
+        Stats stats;
+        qint64 evaluated = 0;
+        bool done = false;
+    };
     const QList<Model>& models = registry();
+    std::vector<Task> tasks;
+    std::vector<std::size_t> lastTaskOf(std::size_t(models.size()));  // one past each model's last task
     for (qsizetype m = 0; m < models.size(); ++m) {
-        const Model& model = models[m];
-        for (const auto& options : optionCombinations(model)) {
-            const bool surface = surfaceDesign(model, options);
+        for (const auto& options : optionCombinations(models[m])) {
+            const bool surface = surfaceDesign(models[m], options);
             if ((q.kind == Kind::Surface && !surface) || (q.kind == Kind::Deep && surface))
                 continue;
             // Where the page offers the bedding, the question's choice settles it.
@@ -408,12 +427,66 @@ Selection select(const Question& q, const Progress& progress)
             if (bedding != options.cend() && q.bedding != Bedding::Any
                 && (*bedding == 0) != (q.bedding == Bedding::Activator))
                 continue;
-            ModelSearch(model, q, options, outcome.evaluated, stats, outcome.designs).run();
+            tasks.push_back(Task{m, options, {}, {}, 0, false});
         }
+        lastTaskOf[std::size_t(m)] = tasks.size();
+    }
+
+    // The tasks run on worker threads (the model is plain functions of their
+    // arguments); this thread reports the progress model by model and merges
+    // the results in task order, so the outcome is the same as one by one.
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    const auto work = [&] {
+        for (std::size_t t = next++; t < tasks.size(); t = next++) {
+            Task& task = tasks[t];
+            if (!stop.load())
+                ModelSearch(models[task.model], q, task.options, task.evaluated, task.stats, task.designs, stop).run();
+            const std::lock_guard<std::mutex> lock(mutex);
+            task.done = true;
+            finished.notify_all();
+        }
+    };
+    const unsigned threads = qBound(1u, std::thread::hardware_concurrency(), 8u);
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < threads; ++i)
+        workers.emplace_back(work);
+    std::size_t reported = 0;
+    for (qsizetype m = 0; m < models.size() && !outcome.cancelled; ++m) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [&] {
+                for (std::size_t t = reported; t < lastTaskOf[std::size_t(m)]; ++t)
+                    if (!tasks[t].done)
+                        return false;
+                return true;
+            });
+        }
+        reported = lastTaskOf[std::size_t(m)];
         if (progress && !progress(int(m + 1), int(models.size()))) {
             outcome.cancelled = true;
-            break;
+            stop = true;
         }
+    }
+    for (std::thread& w : workers)
+        w.join();
+
+    Stats stats;
+    for (Task& task : tasks) {
+        outcome.evaluated += task.evaluated;
+        outcome.designs.append(std::move(task.designs));
+        const Stats& s = task.stats;
+        stats.computed += s.computed;
+        stats.currentRefused += s.currentRefused;
+        stats.mostCurrent = qMax(stats.mostCurrent, s.mostCurrent);
+        stats.passedLimits += s.passedLimits;
+        stats.meetR += s.meetR;
+        if (s.leastR && (!stats.leastR || s.leastR->resistance < stats.leastR->resistance))
+            stats.leastR = s.leastR;
+        if (s.longestLife && (!stats.longestLife || s.longestLife->life > stats.longestLife->life))
+            stats.longestLife = s.longestLife;
     }
     rank(outcome.designs);
     if (outcome.designs.isEmpty() && !outcome.cancelled)

@@ -9,6 +9,7 @@
 
 #include "rules/current.h"
 #include "rules/lists.h"
+#include "rules/pagetable.h"
 #include "rules/selection.h"
 #include "rules/surface_common.h"
 #include "rules/wellfield.h"
@@ -80,6 +81,7 @@ private slots:
     void completeSurfaceDesignsAsEnumeratedByHand();
     void wellFieldDesignsAsEnumeratedByHand();
     void rankingAndPareto();
+    void progressAndCancel();
     void nothingFound_data();
     void nothingFound();
 };
@@ -273,6 +275,30 @@ void TestSelection::rankingAndPareto()
     const QList<std::tuple<int, double, bool>> want{{2, 40, true}, {2, 40, true}, {4, 20, true},
                                                     {4, 30, false}, {6, 20, true}, {6, 25, false}};
     QCOMPARE(got, want);
+}
+
+// The progress comes model by model, in page order; returning false stops the
+// search there.
+void TestSelection::progressAndCancel()
+{
+    const Question q = question("50", "10", 0.3, 60);
+    QList<int> seen;
+    const Selection all = select(q, [&](int done, int total) {
+        seen << done;
+        return total == int(rules::kPages.size());
+    });
+    QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    QVERIFY(!all.cancelled);
+
+    seen.clear();
+    const Selection part = select(q, [&](int done, int) {
+        seen << done;
+        return done < 3;
+    });
+    QCOMPARE(seen, (QList<int>{1, 2, 3}));
+    QVERIFY(part.cancelled);
+    QVERIFY(part.nothingFound.isEmpty());
+    QVERIFY(part.evaluated < all.evaluated);
 }
 
 void TestSelection::nothingFound_data()
