@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "cli/output.h"
 #include "cli/select.h"
 #include "rules/messages.h"
+#include "rules/inputset.h"
 #include "rules/models.h"
 #include "text/numtext.h"
 
@@ -58,6 +62,7 @@ struct Invocation {
     Format format = Format::Text;
     QList<Sweep> sweeps;
     QString reportFile;
+    QString inputFile;  // a saved input set (.ladarit) to start from
 };
 
 QString tooManyPoints(const QString& which, double count)
@@ -81,7 +86,7 @@ QString usage()
                "Использование:\n"
                "  ladarit-calc list [МОДЕЛЬ [параметр=значение ...]]\n"
                "  ladarit-calc МОДЕЛЬ [параметр=значение ...] [--format text|json|csv]\n"
-               "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ]\n"
+               "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ] [--input ФАЙЛ.ladarit]\n"
                "%4"
                "Модели: %1\n"
                "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
@@ -196,6 +201,42 @@ bool parseFormat(const QString& word, Format& format)
     return true;
 }
 
+// Starts the request from a saved input set: its options and inputs, except
+// those given on the command line itself (and those swept).
+bool mergeInputSet(Invocation& inv, QString& why)
+{
+    QFile file(inv.inputFile);
+    if (!QFileInfo(inv.inputFile).isFile() || !file.open(QIODevice::ReadOnly)) {
+        why = rules::inputset::unreadableText(inv.inputFile);
+        return false;
+    }
+    const rules::inputset::ReadResult set = rules::inputset::read(file.readAll());
+    if (set.error != rules::inputset::ReadError::None) {
+        why = rules::inputset::messageText(set, inv.inputFile);
+        return false;
+    }
+    if (set.model != inv.model) {
+        why = QStringLiteral("набор исходных данных %1 относится к модели %2").arg(inv.inputFile, set.model->code);
+        return false;
+    }
+    for (auto it = set.request.options.begin(); it != set.request.options.end(); ++it)
+        if (!inv.request.options.contains(it.key()))
+            inv.request.options.insert(it.key(), it.value());
+    const auto given = [&inv](const QString& name) {
+        for (const auto& input : std::as_const(inv.request.inputs))
+            if (input.first == name)
+                return true;
+        for (const Sweep& s : std::as_const(inv.sweeps))
+            if (s.name == name)
+                return true;
+        return false;
+    };
+    for (const auto& input : set.request.inputs)
+        if (!given(input.first))
+            inv.request.inputs << input;
+    return true;
+}
+
 // Parses everything after the model code.
 bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
 {
@@ -239,6 +280,10 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
                 why = QStringLiteral("--report: файл отчета должен иметь расширение .rtf, .html или .pdf");
                 return false;
             }
+        } else if (arg.startsWith(QLatin1String("--input"))) {
+            if (!takeValue(QStringLiteral("--input")))
+                return why.isEmpty() ? (why = QStringLiteral("неизвестный ключ %1").arg(arg), false) : false;
+            inv.inputFile = value;
         } else if (arg.startsWith(QLatin1String("--"))) {
             why = QStringLiteral("неизвестный ключ %1").arg(arg);
             return false;
@@ -246,6 +291,8 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
             return false;
         }
     }
+    if (!inv.inputFile.isEmpty() && !mergeInputSet(inv, why))
+        return false;
     double points = 1;
     for (const Sweep& s : std::as_const(inv.sweeps)) {
         for (const auto& input : std::as_const(inv.request.inputs))

@@ -40,6 +40,7 @@ class TestCli : public QObject {
     Q_OBJECT
 private slots:
     void success();
+    void inputSet();
     void failures_data();
     void failures();
     void sweep();
@@ -60,6 +61,36 @@ private slots:
     void reportOnFullDisk();
     void resultsThatCannotBeWritten();
 };
+
+void TestCli::inputSet()
+{
+    // A saved input set evaluates as its words given on the command line;
+    // a word given as well overrides the file's.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("design.ladarit");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", "
+            "\"options\": {\"type\": \"43\", \"placement\": \"horizontal\"}, "
+            "\"inputs\": {\"ne\": \"10\", \"pg\": \"75.5\", \"la\": \"4.5\"}}");
+    f.close();
+    const Run direct = calc({"QFC", "type=43", "placement=horizontal", "ne=10", "pg=75.5", "la=4.5", "--format", "json"});
+    QCOMPARE(direct.status, 0);
+    QCOMPARE(calc({"QFC", "--input", file, "--format", "json"}).out, direct.out);
+    const Run overridden = calc({"QFC", "--input", file, "pg=100", "--format", "json"});
+    QCOMPARE(overridden.out, calc({"QFC", "type=43", "placement=horizontal", "ne=10", "pg=100", "la=4.5",
+                                   "--format", "json"}).out);
+    // Another model's set, and a damaged file: usage errors naming the file.
+    const Run other = calc({"QNC", "--input", file});
+    QCOMPARE(other.status, 1);
+    QVERIFY2(other.err.contains("относится к модели QFC"), qPrintable(other.err));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("{\"format\": \"ladarit-input-set\"");
+    f.close();
+    const Run damaged = calc({"QFC", "--input", file});
+    QCOMPARE(damaged.status, 1);
+    QVERIFY2(damaged.err.contains("Файл не является набором исходных данных"), qPrintable(damaged.err));
+}
 
 void TestCli::success()
 {
