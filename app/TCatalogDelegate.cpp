@@ -40,7 +40,7 @@ CatalogRowKind kindOf(const QModelIndex& index)
 {
     return static_cast<CatalogRowKind>(index.siblingAtColumn(0).data(TCatalogTable::KindRole).toInt());
 }
-} // namespace
+}  // namespace
 
 TCatalogDelegate::TCatalogDelegate(TCatalogTable* table) : QStyledItemDelegate(table), m_table(table) {}
 
@@ -104,8 +104,7 @@ void TCatalogDelegate::paintHeading(QPainter* painter, const QStyleOptionViewIte
     QRect rect = option.rect;
     rect.setLeft(rect.left() - m_table->columnWidth(1));
     const bool family = kindOf(index) == CatalogRowKind::Family;
-    paintCellBackground(painter, rect, option,
-                        family ? option.palette.color(QPalette::Base) : kUseColor);
+    paintCellBackground(painter, rect, option, family ? option.palette.color(QPalette::Base) : kUseColor);
     painter->setFont(family ? familyFont(option.font) : useFont(option.font));
     painter->setPen(family ? kFamilyColor : option.palette.color(QPalette::Text));
     painter->drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignCenter,
@@ -146,8 +145,8 @@ void TCatalogDelegate::paintModelText(QPainter* painter, const QStyleOptionViewI
 QSize TCatalogDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const CatalogRowKind kind = kindOf(index);
-    const int height = kind == CatalogRowKind::Model ? TCatalogTable::kModelRowHeight
-                                                     : TCatalogTable::kHeadingRowHeight;
+    const int height =
+        kind == CatalogRowKind::Model ? TCatalogTable::kModelRowHeight : TCatalogTable::kHeadingRowHeight;
     int width = 0;
     switch (index.column()) {
     case 0: width = TCatalogTable::kTreeColumnWidth; break;

@@ -54,7 +54,7 @@ bool hasNextSibling(const QTreeWidgetItem* item)
     const QTreeWidgetItem* parent = item->parent();
     return parent && parent->indexOfChild(const_cast<QTreeWidgetItem*>(item)) < parent->childCount() - 1;
 }
-} // namespace
+}  // namespace
 
 TCatalogTable::TCatalogTable(QWidget* parent) : QTreeWidget(parent)
 {
@@ -125,8 +125,8 @@ void TCatalogTable::InitTable(const QString& dataPath)
         const int modelRow = row;
         QTreeWidgetItem* model = addRow(parent, CatalogRowKind::Model);
         const ModelEntry& e = ModelCatalog[k];
-        model->setText(2, HtmlText(QString::fromUtf8(e.name), QString::fromUtf8(e.description),
-                                   QString::fromUtf8(e.designation)));
+        model->setText(
+            2, HtmlText(QString::fromUtf8(e.name), QString::fromUtf8(e.description), QString::fromUtf8(e.designation)));
         DrawImageFromFile(1, modelRow, QString::fromLatin1(ModelIconKeys[k]));
     }
 
@@ -184,15 +184,9 @@ CatalogRowKind TCatalogTable::rowKind(int row) const
     return item ? static_cast<CatalogRowKind>(item->data(0, KindRole).toInt()) : CatalogRowKind::Model;
 }
 
-bool TCatalogTable::isNode(int row) const
-{
-    return itemOfRow(row) && rowKind(row) != CatalogRowKind::Model;
-}
+bool TCatalogTable::isNode(int row) const { return itemOfRow(row) && rowKind(row) != CatalogRowKind::Model; }
 
-bool TCatalogTable::isNodeExpanded(int row) const
-{
-    return isNode(row) && m_rows[row]->isExpanded();
-}
+bool TCatalogTable::isNodeExpanded(int row) const { return isNode(row) && m_rows[row]->isExpanded(); }
 
 void TCatalogTable::setNodeExpanded(int row, bool expanded)
 {

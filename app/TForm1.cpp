@@ -22,11 +22,7 @@
 #include "pages/pagefactory.h"
 #include "rules/pagetable.h"
 
-
-TTabSheet::TTabSheet(const QString& name, int tag, QWidget* parent) : QWidget(parent), Tag(tag)
-{
-    setObjectName(name);
-}
+TTabSheet::TTabSheet(const QString& name, int tag, QWidget* parent) : QWidget(parent), Tag(tag) { setObjectName(name); }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
@@ -139,8 +135,8 @@ void TForm1::buildBottomPanel()
 void TForm1::FormCreate()
 {
     MasterButton->hide();
-    setWindowTitle(QStringLiteral(
-        "Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
+    setWindowTitle(
+        QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
     HTMLSaveOptions = rvsoImageSizes | rvsoUseCheckpointsNames;
     Path = dataFolder();
     for (int i = 0; i < kCalcPages; ++i)

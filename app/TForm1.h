@@ -70,10 +70,10 @@ public:
 
     // Fields.
     int HTMLSaveOptions = 0;
-    QString Path;  // data folder, "<executable folder>/Datas/"
+    QString Path;                                    // data folder, "<executable folder>/Datas/"
     std::array<unsigned char, kCalcPages> Scales{};  // zoom choice per calculation page
-    int LastSelectedPage = 0;  // page the user last selected by clicking a tab
-    QString PreviewName;       // preview document of the last chosen model
+    int LastSelectedPage = 0;                        // page the user last selected by clicking a tab
+    QString PreviewName;                             // preview document of the last chosen model
     bool PreviewChanged = false;
 
     void setAboutBox(TAboutBox* box) { m_about = box; }

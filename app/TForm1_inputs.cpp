@@ -17,13 +17,14 @@
 namespace {
 const QString kFilter = QStringLiteral("Исходные данные «Ладарит» (*.ladarit)");
 constexpr int kRecentCount = 8;
-} // namespace
+}  // namespace
 
 void TForm1::updateInputSetMenu() { MenuSaveInputs->setEnabled(calcPage(PageControl1->currentIndex()) != nullptr); }
 
 void TForm1::MenuOpenClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть исходные данные"), QString(), kFilter);
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть исходные данные"), QString(), kFilter);
     if (!file.isEmpty())
         openInputSet(file);
 }

@@ -15,8 +15,7 @@ void TForm1::attachReportForm(TFormHtmlResult* form)
             continue;
         page->setEditor(form->editorFor(page->code()));
         // A new report takes the zoom choice shown in the selector.
-        connect(page, &TCalcPage::reportBuilt, this,
-                [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
+        connect(page, &TCalcPage::reportBuilt, this, [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
         // "Печать" under a page's report runs the print command.
         connect(page, &TCalcPage::printRequested, this, &TForm1::MenuPrintsClick);
     }

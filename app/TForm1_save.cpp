@@ -26,7 +26,7 @@ const QStringList& saveFilters()
     return filters;
 }
 const char* const kSuffixes[] = {"rtf", "htm", "pdf"};
-} // namespace
+}  // namespace
 
 void TForm1::MenuFileClick()
 {

@@ -65,7 +65,7 @@ int pageIndexOf(const QString& code)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 TSelectionDialog::TSelectionDialog(TForm1* form) : QDialog(form), m_form(form)
 {
@@ -89,8 +89,8 @@ TSelectionDialog::TSelectionDialog(TForm1* form) : QDialog(form), m_form(form)
     ComboKind->addItems({QStringLiteral("любое"), QStringLiteral("поверхностное"), QStringLiteral("глубинное")});
     ComboBedding = new QComboBox(question);
     ComboBedding->setObjectName(QStringLiteral("ComboBedding"));
-    ComboBedding->addItems({QStringLiteral("любая"), QStringLiteral("коксо-минеральный активатор"),
-                            QStringLiteral("местный грунт")});
+    ComboBedding->addItems(
+        {QStringLiteral("любая"), QStringLiteral("коксо-минеральный активатор"), QStringLiteral("местный грунт")});
     EditMaxLen = numberEdit("EditMaxLen", QString(), false, question);
     EditMaxDepth = numberEdit("EditMaxDepth", QString(), true, question);
     EditMaxCount = numberEdit("EditMaxCount", QString(), true, question);
@@ -127,7 +127,8 @@ TSelectionDialog::TSelectionDialog(TForm1* form) : QDialog(form), m_form(form)
     searchRow->addStretch();
 
     CheckPareto = new QCheckBox(
-        QStringLiteral("Только конструкции, которые не уступают другим одновременно по длине, сопротивлению и сроку службы"),
+        QStringLiteral(
+            "Только конструкции, которые не уступают другим одновременно по длине, сопротивлению и сроку службы"),
         this);
     CheckPareto->setObjectName(QStringLiteral("CheckPareto"));
     ComboModel = new QComboBox(this);
@@ -144,9 +145,9 @@ TSelectionDialog::TSelectionDialog(TForm1* form) : QDialog(form), m_form(form)
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Парето"), QStringLiteral("Модель"),
                                       QStringLiteral("Настройки"), QStringLiteral("Кол-во, шт."),
-                                      QStringLiteral("Скважин"), QStringLiteral("Глубина, м"),
-                                      QStringLiteral("Шаг, м"), QStringLiteral("R, Ом"), QStringLiteral("Срок, лет"),
-                                      QStringLiteral("Длина, м"), QStringLiteral("КМА, м³")});
+                                      QStringLiteral("Скважин"), QStringLiteral("Глубина, м"), QStringLiteral("Шаг, м"),
+                                      QStringLiteral("R, Ом"), QStringLiteral("Срок, лет"), QStringLiteral("Длина, м"),
+                                      QStringLiteral("КМА, м³")});
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -163,7 +164,9 @@ TSelectionDialog::TSelectionDialog(TForm1* form) : QDialog(form), m_form(form)
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(QStringLiteral("Открыть: заполнить страницу модели выбранной конструкцией и "
-                                                 "выполнить расчет"), this), 1);
+                                                 "выполнить расчет"),
+                                  this),
+                       1);
     buttons->addWidget(ButtonOpen);
     buttons->addWidget(ButtonClose);
 
@@ -287,7 +290,8 @@ void TSelectionDialog::fillTable()
         put(ColDepth, new NumberItem(numtext::floatToStr(d.depth), d.depth));
         // One well: no spacing (the page's field is disabled).
         const bool spaced = d.spacing > 0 && d.wells != 1;
-        put(ColSpacing, new NumberItem(spaced ? numtext::floatToStr(d.spacing) : QStringLiteral("—"), spaced ? d.spacing : 0));
+        put(ColSpacing,
+            new NumberItem(spaced ? numtext::floatToStr(d.spacing) : QStringLiteral("—"), spaced ? d.spacing : 0));
         put(ColR, new NumberItem(fixedText(d.resistance, "0.000"), d.resistance));
         put(ColLife, new NumberItem(fixedText(d.life, "0.0"), d.life));
         put(ColLength, new NumberItem(fixedText(d.length, "0.00"), d.length));
@@ -337,8 +341,11 @@ bool TSelectionDialog::openCurrent()
     rules::models::Request request = d->request;
     request.full = false;
     const rules::models::Evaluation state = d->model->resolve(request);
-    static const QList<QStringList> order{{QStringLiteral("js")}, {}, {QStringLiteral("hc"), QStringLiteral("he")},
-                                          {QStringLiteral("la")}, {QStringLiteral("ia")}};
+    static const QList<QStringList> order{{QStringLiteral("js")},
+                                          {},
+                                          {QStringLiteral("hc"), QStringLiteral("he")},
+                                          {QStringLiteral("la")},
+                                          {QStringLiteral("ia")}};
     constexpr qsizetype kRest = 1;
     QList<QList<QPair<QString, QString>>> groups(order.size());
     for (const rules::models::Field& f : state.inputs) {

@@ -48,8 +48,21 @@ public:
     static constexpr int kMaxRows = 1000;
 
     // The table's columns.
-    enum Column { ColRank, ColPareto, ColModel, ColOptions, ColCount, ColWells, ColDepth, ColSpacing, ColR, ColLife,
-                  ColLength, ColVolume, ColumnCount };
+    enum Column {
+        ColRank,
+        ColPareto,
+        ColModel,
+        ColOptions,
+        ColCount,
+        ColWells,
+        ColDepth,
+        ColSpacing,
+        ColR,
+        ColLife,
+        ColLength,
+        ColVolume,
+        ColumnCount
+    };
 
     // Runs the search for the question as entered; false when the question
     // has a fault (its message is in the status line) or it was cancelled.

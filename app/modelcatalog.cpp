@@ -26,16 +26,15 @@ QString headingPage(int row)
     case 8: return QStringLiteral("az-magn.html");
     case 15: return QStringLiteral("az-mr.html");
     case 22: return QStringLiteral("az-prot.html");
-    case 1: case 9: case 16: return QStringLiteral("az-pov.html");
+    case 1:
+    case 9:
+    case 16: return QStringLiteral("az-pov.html");
     default: return QStringLiteral("az-glub.html");  // rows 4, 12, 19
     }
 }
-} // namespace
+}  // namespace
 
-int modelEntryOfRow(int row)
-{
-    return row >= 0 && row < kCatalogRows ? rules::pageOfCatalogRow(row) : -1;
-}
+int modelEntryOfRow(int row) { return row >= 0 && row < kCatalogRows ? rules::pageOfCatalogRow(row) : -1; }
 
 CatalogRow catalogRow(int row)
 {

@@ -114,6 +114,6 @@ void BM_SweepTextPeakMemory1M(benchmark::State& state)
 }
 BENCHMARK(BM_SweepTextPeakMemory1M)->Unit(benchmark::kSecond)->Iterations(1);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -14,8 +14,7 @@ namespace {
 // compile time; the status and the outputs are kept alive.
 volatile double vHc = 2.0, vD = 0.15, vPg = 100, vLc = 1.9, vNe = 2, vIa = 2, vLa = 2.0;
 
-template <typename F>
-void run(benchmark::State& state, F f)
+template <typename F> void run(benchmark::State& state, F f)
 {
     double o[5] = {};
     for (auto _ : state) {
@@ -25,8 +24,11 @@ void run(benchmark::State& state, F f)
     }
 }
 
-#define FORMULA(name, call)                                                                                 \
-    void BM_##name(benchmark::State& state) { run(state, [](double* o) { return call; }); }                  \
+#define FORMULA(name, call)                                                                                            \
+    void BM_##name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        run(state, [](double* o) { return call; });                                                                    \
+    }                                                                                                                  \
     BENCHMARK(BM_##name)
 
 // Surface grounders.
@@ -71,6 +73,6 @@ FORMULA(CalcQLDOpen, CalcQLDOpen(o[0], o[1], o[2], vOne, 1, 1.7, 200, 245, 10, 5
 FORMULA(CalcQEVertical, CalcQEVertical(o[0], o[1], o[2], vOne, 50, 200, 219, 12, 50, 1, 3.75, 200, o[3], o[4]));
 FORMULA(CalcQEHorizontal, CalcQEHorizontal(o[0], o[1], o[2], 150, 2, 14, 3, vPg));
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -14,15 +14,22 @@ namespace {
 
 rules::ReportValues qfcValues()
 {
-    rules::qfc::ReportInput in{0, 0,
+    rules::qfc::ReportInput in{0,
+                               0,
                                QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:"),
                                QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:"),
                                QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(23), шт.:"),
                                QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые "
                                               "значения не более 10, рекомендуемые значения не более 5), А:"),
                                QStringLiteral("Расстояние между анодными заземлителями, м:"),
-                               QStringLiteral("2.0"), QStringLiteral("50"), QStringLiteral("2"), QStringLiteral("2.5"),
-                               QStringLiteral("2.0"), 17.03218638283293, 40.48, 2.5};
+                               QStringLiteral("2.0"),
+                               QStringLiteral("50"),
+                               QStringLiteral("2"),
+                               QStringLiteral("2.5"),
+                               QStringLiteral("2.0"),
+                               17.03218638283293,
+                               40.48,
+                               2.5};
     return rules::qfc::reportValues(in);
 }
 
@@ -43,7 +50,7 @@ void BM_QfcReport(benchmark::State& state)
 }
 BENCHMARK(BM_QfcReport)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -49,6 +49,6 @@ void BM_SelectSurfaceFewGrounders(benchmark::State& state)
 }
 BENCHMARK(BM_SelectSurfaceFewGrounders)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -82,20 +82,19 @@ QString usage()
     QStringList words;
     for (const InputWord& w : vocabulary())
         words << w.name;
-    return QStringLiteral(
-               "Использование:\n"
-               "  ladarit-calc list [МОДЕЛЬ [параметр=значение ...]]\n"
-               "  ladarit-calc МОДЕЛЬ [параметр=значение ...] [--format text|json|csv]\n"
-               "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ] [--input ФАЙЛ.ladarit]\n"
-               "%4"
-               "Модели: %1\n"
-               "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
-               "Исходные данные: %2\n"
-               "Диапазоны --sweep: не более %3 точек за один запуск, все диапазоны вместе.\n"
-               "Коды завершения: 0 - расчет выполнен; 1 - ошибка вызова или недопустимое значение;\n"
-               "  2 - расчет не выполнен (проверка исходных данных или результата);\n"
-               "  3 - файл отчета или результаты не записаны полностью (нет места на диске, нет доступа);\n"
-               "      прежний файл отчета сохраняется.\n")
+    return QStringLiteral("Использование:\n"
+                          "  ladarit-calc list [МОДЕЛЬ [параметр=значение ...]]\n"
+                          "  ladarit-calc МОДЕЛЬ [параметр=значение ...] [--format text|json|csv]\n"
+                          "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ] [--input ФАЙЛ.ladarit]\n"
+                          "%4"
+                          "Модели: %1\n"
+                          "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
+                          "Исходные данные: %2\n"
+                          "Диапазоны --sweep: не более %3 точек за один запуск, все диапазоны вместе.\n"
+                          "Коды завершения: 0 - расчет выполнен; 1 - ошибка вызова или недопустимое значение;\n"
+                          "  2 - расчет не выполнен (проверка исходных данных или результата);\n"
+                          "  3 - файл отчета или результаты не записаны полностью (нет места на диске, нет доступа);\n"
+                          "      прежний файл отчета сохраняется.\n")
         .arg(codes.join(QStringLiteral(", ")), words.join(QStringLiteral(", ")),
              QString::number(kMaxSweepPoints, 'f', 0), selectUsage());
 }
@@ -354,8 +353,8 @@ int listModels(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         const Evaluation ev = m->evaluate(request);
         for (const Field& f : ev.inputs) {
-            out << "  " << f.name << " [" << f.unit << "] по умолчанию " << (f.defaultText.isEmpty() ? "(пусто)" : f.defaultText)
-                << "; " << f.allowed << '\n'
+            out << "  " << f.name << " [" << f.unit << "] по умолчанию "
+                << (f.defaultText.isEmpty() ? "(пусто)" : f.defaultText) << "; " << f.allowed << '\n'
                 << "      " << f.label << '\n';
         }
     }
@@ -365,8 +364,7 @@ int listModels(const QStringList& args, QTextStream& out, QTextStream& err)
 
 // The points of the grid in order, the first sweep varying slowest: sets
 // the swept inputs of `point` and calls `visit` until it returns false.
-template <typename Visit>
-void forEachPoint(const QList<Sweep>& sweeps, Request& point, Visit visit)
+template <typename Visit> void forEachPoint(const QList<Sweep>& sweeps, Request& point, Visit visit)
 {
     const qsizetype base = point.inputs.size() - sweeps.size();
     QList<qint64> index(sweeps.size(), 0);
@@ -454,7 +452,7 @@ int outputFailed(QTextStream& err)
     return WriteFailed;
 }
 
-} // namespace
+}  // namespace
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
@@ -500,4 +498,4 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     return Success;
 }
 
-} // namespace cli
+}  // namespace cli

@@ -30,4 +30,4 @@ inline constexpr double kMaxSweepPoints = 1e7;
 // `out` and messages to `err`.
 int run(const QStringList& args, QTextStream& out, QTextStream& err);
 
-} // namespace cli
+}  // namespace cli

@@ -19,7 +19,7 @@ void criticalOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

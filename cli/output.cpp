@@ -77,15 +77,15 @@ void writeJsonBody(QTextStream& out, const Evaluation& ev, const QString& indent
     }
     out << "}";
     if (ev.outcome != Outcome::Ok) {
-        out << ",\n" << indent << "\"error\": " << jsonString(failureText(ev))
-            << ",\n" << indent << "\"status\": " << (ev.outcome == Outcome::Refused ? 1 : 2);
+        out << ",\n"
+            << indent << "\"error\": " << jsonString(failureText(ev)) << ",\n"
+            << indent << "\"status\": " << (ev.outcome == Outcome::Refused ? 1 : 2);
         return;
     }
     out << ",\n" << indent << "\"results\": {";
     for (qsizetype i = 0; i < ev.results.size(); ++i)
         out << (i ? ", " : "") << jsonString(ev.results[i].name) << ": " << jsonNumber(ev.results[i].value);
-    out << "},\n" << indent << "\"template\": " << jsonString(ev.templateName) << ",\n"
-        << indent << "\"report\": [";
+    out << "},\n" << indent << "\"template\": " << jsonString(ev.templateName) << ",\n" << indent << "\"report\": [";
     for (qsizetype i = 0; i < ev.report.Names.size(); ++i)
         out << (i ? ",\n" : "\n") << indent << "  {\"name\": " << jsonString(ev.report.Names[i])
             << ", \"value\": " << jsonString(ev.report.Values.value(i)) << "}";
@@ -143,7 +143,7 @@ void writeTextHead(QTextStream& out, const Model& model, const Request& request)
         out << o.caption << ": " << o.items.value(request.options.value(o.name, 0)) << '\n';
 }
 
-} // namespace
+}  // namespace
 
 void writeSingle(QTextStream& out, Format format, const Model& model, const Request& request, const Evaluation& ev)
 {
@@ -277,16 +277,18 @@ void SweepWriter::writeRow(const Evaluation& ev)
     }
     const bool ok = ev.outcome == Outcome::Ok;
     for (qsizetype i = 0; i < m_results.size(); ++i)
-        row << (ok && i < ev.results.size()
-                    ? (m_format == Format::Csv ? jsonNumber(ev.results[i].value) : numtext::floatToStr(ev.results[i].value))
-                    : QString());
+        row << (ok && i < ev.results.size() ? (m_format == Format::Csv ? jsonNumber(ev.results[i].value)
+                                                                       : numtext::floatToStr(ev.results[i].value))
+                                            : QString());
     if (m_format == Format::Csv) {
         row << (ok ? QString() : csvField(failureText(ev)));
         m_out << row.join(QLatin1Char(',')) << '\n';
     } else {
         // One line per point in the table: line breaks of a message become spaces.
-        row << (ok ? QString() : failureText(ev).replace(QLatin1String("\n\r"), QLatin1String(" "))
-                                               .replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        row << (ok ? QString()
+                   : failureText(ev)
+                         .replace(QLatin1String("\n\r"), QLatin1String(" "))
+                         .replace(QLatin1String("\r\n"), QLatin1String(" ")));
         writeTextRow(row);
     }
     ++m_rows;
@@ -302,4 +304,4 @@ void SweepWriter::finish()
         flushTextBlock(false);
 }
 
-} // namespace cli
+}  // namespace cli

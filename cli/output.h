@@ -65,4 +65,4 @@ private:
 QString jsonNumber(double value);
 QString jsonString(const QString& text);
 
-} // namespace cli
+}  // namespace cli

@@ -28,7 +28,7 @@ QString pageTitle()
     return QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)");
 }
 
-} // namespace
+}  // namespace
 
 bool isReportFile(const QString& fileName)
 {
@@ -88,4 +88,4 @@ int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev
     return Success;
 }
 
-} // namespace cli
+}  // namespace cli

@@ -87,7 +87,8 @@ bool parse(const QStringList& args, SelectInvocation& inv, QString& why)
         } else if (name == QLatin1String("life") && parseNumber(value, number)) {
             inv.question.minLife = number;
             hasT = true;
-        } else if (name == QLatin1String("bedding") && (value == QLatin1String("kma") || value == QLatin1String("local"))) {
+        } else if (name == QLatin1String("bedding")
+                   && (value == QLatin1String("kma") || value == QLatin1String("local"))) {
             inv.question.bedding = value == QLatin1String("kma") ? Bedding::Activator : Bedding::Local;
         } else if (name == QLatin1String("maxlen") && parseNumber(value, number)) {
             inv.question.maxLength = number;
@@ -134,18 +135,24 @@ void writeText(QTextStream& out, const Selection& s, int shown)
     if (shown < s.designs.size())
         out << "Показаны первые " << shown << " (--top 0 - все).\n";
     out << "* - не уступает другим конструкциям одновременно по длине, сопротивлению и сроку службы\n\n";
-    const QStringList head{QStringLiteral("№"), QStringLiteral(""), QStringLiteral("Модель"),
-                           QStringLiteral("Кол-во"), QStringLiteral("Скважин"), QStringLiteral("Глубина, м"),
-                           QStringLiteral("Шаг, м"), QStringLiteral("R, Ом"), QStringLiteral("Срок, лет"),
+    const QStringList head{QStringLiteral("№"),        QStringLiteral(""),        QStringLiteral("Модель"),
+                           QStringLiteral("Кол-во"),   QStringLiteral("Скважин"), QStringLiteral("Глубина, м"),
+                           QStringLiteral("Шаг, м"),   QStringLiteral("R, Ом"),   QStringLiteral("Срок, лет"),
                            QStringLiteral("Длина, м"), QStringLiteral("КМА, м³"), QStringLiteral("Команда")};
     QList<QStringList> rows{head};
     for (int i = 0; i < shown; ++i) {
         const Design& d = s.designs[i];
-        rows << QStringList{QString::number(i + 1), d.pareto ? QStringLiteral("*") : QString(),
-                            d.model->code + (d.optionText.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.optionText)),
-                            QString::number(d.grounders), d.wells > 0 ? QString::number(d.wells) : QStringLiteral("-"),
-                            numtext::floatToStr(d.depth), numtext::floatToStr(d.spacing), fixed(d.resistance, "0.000"),
-                            fixed(d.life, "0.0"), fixed(d.length, "0.00"),
+        rows << QStringList{QString::number(i + 1),
+                            d.pareto ? QStringLiteral("*") : QString(),
+                            d.model->code
+                                + (d.optionText.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.optionText)),
+                            QString::number(d.grounders),
+                            d.wells > 0 ? QString::number(d.wells) : QStringLiteral("-"),
+                            numtext::floatToStr(d.depth),
+                            numtext::floatToStr(d.spacing),
+                            fixed(d.resistance, "0.000"),
+                            fixed(d.life, "0.0"),
+                            fixed(d.length, "0.00"),
                             d.activatorVolume ? fixed(*d.activatorVolume, "0.000") : QStringLiteral("-"),
                             QStringLiteral("ladarit-calc ") + commandLine(d)};
     }
@@ -174,12 +181,12 @@ void writeJson(QTextStream& out, const Selection& s, int shown)
         out << (i ? "," : "") << "\n    {\"rank\": " << i + 1 << ", \"model\": " << jsonString(d.model->code)
             << ", \"options\": {" << options.join(QStringLiteral(", ")) << "}, \"inputs\": {"
             << inputs.join(QStringLiteral(", ")) << "}, \"pareto\": " << (d.pareto ? "true" : "false")
-            << ", \"grounders\": " << d.grounders << ", \"wells\": " << d.wells << ", \"depth\": "
-            << jsonNumber(d.depth) << ", \"spacing\": " << jsonNumber(d.spacing) << ", \"outOm\": "
-            << jsonNumber(d.resistance) << ", \"outYear\": " << jsonNumber(d.life) << ", \"length\": "
-            << jsonNumber(d.length) << ", \"activatorVolume\": "
-            << (d.activatorVolume ? jsonNumber(*d.activatorVolume) : QStringLiteral("null")) << ", \"command\": "
-            << jsonString(commandLine(d)) << "}";
+            << ", \"grounders\": " << d.grounders << ", \"wells\": " << d.wells
+            << ", \"depth\": " << jsonNumber(d.depth) << ", \"spacing\": " << jsonNumber(d.spacing)
+            << ", \"outOm\": " << jsonNumber(d.resistance) << ", \"outYear\": " << jsonNumber(d.life)
+            << ", \"length\": " << jsonNumber(d.length) << ", \"activatorVolume\": "
+            << (d.activatorVolume ? jsonNumber(*d.activatorVolume) : QStringLiteral("null"))
+            << ", \"command\": " << jsonString(commandLine(d)) << "}";
     }
     out << (shown ? "\n  ]\n}\n" : "]\n}\n");
 }
@@ -190,14 +197,14 @@ void writeCsv(QTextStream& out, const Selection& s, int shown)
     for (int i = 0; i < shown; ++i) {
         const Design& d = s.designs[i];
         // The command holds spaces only: no field needs quotes.
-        out << i + 1 << ',' << (d.pareto ? 1 : 0) << ',' << d.model->code << ',' << d.grounders << ',' << d.wells
-            << ',' << jsonNumber(d.depth) << ',' << jsonNumber(d.spacing) << ',' << jsonNumber(d.resistance) << ','
+        out << i + 1 << ',' << (d.pareto ? 1 : 0) << ',' << d.model->code << ',' << d.grounders << ',' << d.wells << ','
+            << jsonNumber(d.depth) << ',' << jsonNumber(d.spacing) << ',' << jsonNumber(d.resistance) << ','
             << jsonNumber(d.life) << ',' << jsonNumber(d.length) << ','
             << (d.activatorVolume ? jsonNumber(*d.activatorVolume) : QString()) << ',' << commandLine(d) << '\n';
     }
 }
 
-} // namespace
+}  // namespace
 
 QString selectUsage()
 {
@@ -242,4 +249,4 @@ int runSelect(const QStringList& args, QTextStream& out, QTextStream& err)
     return Success;
 }
 
-} // namespace cli
+}  // namespace cli

@@ -14,4 +14,4 @@ int runSelect(const QStringList& args, QTextStream& out, QTextStream& err);
 // The usage lines of `select`.
 QString selectUsage();
 
-} // namespace cli
+}  // namespace cli

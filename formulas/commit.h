@@ -30,4 +30,4 @@ inline CalcStatus commit(const FpGuard& guard, std::initializer_list<long double
     return CalcStatus::Ok;
 }
 
-} // namespace formulas
+}  // namespace formulas

@@ -17,8 +17,7 @@ struct DeepLocalTerms {
     double C;  // shape term of the anode string
 };
 
-DeepLocalTerms deepLocalTerms(const DeepLocalConstants& k, double hc, double pg, double ne,
-                              double nc, double la)
+DeepLocalTerms deepLocalTerms(const DeepLocalConstants& k, double hc, double pg, double ne, double nc, double la)
 {
     DeepLocalTerms t;
     t.A = k.c1 * pg / (std::log(2.0 * la) * nc * ne);
@@ -28,8 +27,8 @@ DeepLocalTerms deepLocalTerms(const DeepLocalConstants& k, double hc, double pg,
     return t;
 }
 
-CalcStatus deepLocal(const DeepLocalConstants& k, double hc, double pg, double ne, double nc,
-                     double ia, double la, double& outOm, double& outYear, double& outLen)
+CalcStatus deepLocal(const DeepLocalConstants& k, double hc, double pg, double ne, double nc, double ia, double la,
+                     double& outOm, double& outYear, double& outLen)
 {
     FpGuard guard;
     const DeepLocalTerms t = deepLocalTerms(k, hc, pg, ne, nc, la);
@@ -39,9 +38,9 @@ CalcStatus deepLocal(const DeepLocalConstants& k, double hc, double pg, double n
     return commit(guard, {t.A, t.u, t.B, t.C}, {{outOm, om}, {outYear, year}, {outLen, len}});
 }
 
-CalcStatus deepActivator(const DeepActivatorConstants& k, double hc, double dc, double pg,
-                         double ne, double nc, double ia, double la, double& outOm,
-                         double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2)
+CalcStatus deepActivator(const DeepActivatorConstants& k, double hc, double dc, double pg, double ne, double nc,
+                         double ia, double la, double& outOm, double& outYear, double& outLen, double& Vqfsv2,
+                         double& Mqfsv2)
 {
     FpGuard guard;
     // Well diameter in millimetres.
@@ -61,14 +60,12 @@ CalcStatus deepActivator(const DeepActivatorConstants& k, double hc, double dc, 
     const double V = (d * d + (d * d - k.q10) * k.q11 * ne) * 0.942 * nc;
     const double M = 800.0 * V;
     const double len = la == 0.0 ? 0.0 : d * nc + (nc - 1.0) * la;
-    return commit(guard, {D, t, L, A, F, AF},
-                  {{outOm, om}, {outYear, year}, {outLen, len}, {Vqfsv2, V}, {Mqfsv2, M}});
+    return commit(guard, {D, t, L, A, F, AF}, {{outOm, om}, {outYear, year}, {outLen, len}, {Vqfsv2, V}, {Mqfsv2, M}});
 }
 
 // QFCD and QNCD share this shape; the numbers written here are common to both.
-CalcStatus completeDeep(const CompleteDeepConstants& k, double hc, double pg, double ne,
-                        double nc, double ia, double la, double& outOm, double& outYear,
-                        double& outLen)
+CalcStatus completeDeep(const CompleteDeepConstants& k, double hc, double pg, double ne, double nc, double ia,
+                        double la, double& outOm, double& outYear, double& outLen)
 {
     FpGuard guard;
     const double t = hc - 0.87 * ne;
@@ -111,8 +108,7 @@ struct ChainProduct {
     double W;
 };
 
-ChainProduct chainProduct(const WellChainConstants& k, const ChainTerms& c, double ne, double pg,
-                          LD Y)
+ChainProduct chainProduct(const WellChainConstants& k, const ChainTerms& c, double ne, double pg, LD Y)
 {
     ChainProduct p;
     p.X1 = static_cast<double>(c.D + ln(k.x1Factor * ne * c.E));
@@ -120,10 +116,9 @@ ChainProduct chainProduct(const WellChainConstants& k, const ChainTerms& c, doub
     return p;
 }
 
-CalcStatus chainClosed(const WellChainConstants& k, double& outOm, double& outYear,
-                       double& outLen, double ne, double nei, double me, double hc, double dc,
-                       double s, double pg, double nc, double ia, double a, double& Vkma,
-                       double& Mkma)
+CalcStatus chainClosed(const WellChainConstants& k, double& outOm, double& outYear, double& outLen, double ne,
+                       double nei, double me, double hc, double dc, double s, double pg, double nc, double ia, double a,
+                       double& Vkma, double& Mkma)
 {
     FpGuard guard;
     const ChainTerms c = chainTerms(k, ne, nei, me, hc);
@@ -131,25 +126,24 @@ CalcStatus chainClosed(const WellChainConstants& k, double& outOm, double& outYe
     const double Lc = static_cast<double>(c.L0 + k.fillAllowance);
     // Inner diameter of the casing, m.
     const LD r = (LD(dc) - 2 * LD(s)) * 0.001L;
-    const double V = static_cast<double>(
-        (r * r * 0.785L * Lc - ne * (k.electrodeVolume * nei + k.grounderVolume)) * nc);
+    const double V =
+        static_cast<double>((r * r * 0.785L * Lc - ne * (k.electrodeVolume * nei + k.grounderVolume)) * nc);
     const double M = static_cast<double>(0.8L * V);
     const LD Y = (0.06L / pg) * ln(r / k.closedX) + ln((2 * c.La + 1) / r);
     const ChainProduct p = chainProduct(k, c, ne, pg, Y);
     const LD Q = 0.227L * pg * k.closedQ / (ln(2 * LD(a)) * nc * Lc);
     const LD Mw = 2 * (LD(hc) - 0.5L * Lc);
-    const double om = static_cast<double>(
-        ln(LD(p.W)) * Q
-        * (ln(2000 * LD(Lc) / dc) + 0.5L * ln((Mw + Lc) / (Mw - Lc))));
+    const double om =
+        static_cast<double>(ln(LD(p.W)) * Q * (ln(2000 * LD(Lc) / dc) + 0.5L * ln((Mw + Lc) / (Mw - Lc))));
     const double year = static_cast<double>(k.kT * nc * ne * nei / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
     return commit(guard, {c.La, c.D, c.E, r, Y, Q, Mw, Lc, p.X1, p.W},
                   {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, V}, {Mkma, M}});
 }
 
-CalcStatus chainOpen(const WellChainConstants& k, double& outOm, double& outYear, double& outLen,
-                     double ne, double nei, double me, double hc, double dc, double pg,
-                     double nc, double ia, double a, double& Vkma, double& Mkma)
+CalcStatus chainOpen(const WellChainConstants& k, double& outOm, double& outYear, double& outLen, double ne, double nei,
+                     double me, double hc, double dc, double pg, double nc, double ia, double a, double& Vkma,
+                     double& Mkma)
 {
     FpGuard guard;
     const ChainTerms c = chainTerms(k, ne, nei, me, hc);
@@ -160,59 +154,54 @@ CalcStatus chainOpen(const WellChainConstants& k, double& outOm, double& outYear
     const ChainProduct p = chainProduct(k, c, ne, pg, Y);
     const LD Q = 0.159L * pg * k.openQ / (ln(2 * LD(a)) * nc * Lg);
     const LD Mw = 2 * (LD(hc) - 0.5L * Lg);
-    const double om = static_cast<double>(
-        ln(LD(p.W)) * Q
-        * (ln(2000 * LD(Lg) / dc) + 0.5L * ln((Mw + Lg) / (Mw - Lg))));
+    const double om =
+        static_cast<double>(ln(LD(p.W)) * Q * (ln(2000 * LD(Lg) / dc) + 0.5L * ln((Mw + Lg) / (Mw - Lg))));
     const double year = static_cast<double>(k.kT * nc * ne * nei / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
     return commit(guard, {c.La, c.D, c.E, Y, Q, Mw, Lg, p.X1, p.W},
                   {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, Lg}, {Mkma, below}});
 }
 
-} // namespace
+}  // namespace
 
-CalcStatus CalcQFDLocal(double hc, double pg, double ne, double nc, double ia, double la,
-                        double& outOm, double& outYear, double& outLen)
+CalcStatus CalcQFDLocal(double hc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                        double& outYear, double& outLen)
 {
     return deepLocal(kQfd.local, hc, pg, ne, nc, ia, la, outOm, outYear, outLen);
 }
 
-CalcStatus CalcQFDBLocal(double hc, double pg, double ne, double nc, double ia, double la,
-                         double& outOm, double& outYear, double& outLen)
+CalcStatus CalcQFDBLocal(double hc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                         double& outYear, double& outLen)
 {
     return deepLocal(kQfdb.local, hc, pg, ne, nc, ia, la, outOm, outYear, outLen);
 }
 
-CalcStatus CalcQFDActivator(double hc, double dc, double pg, double ne, double nc, double ia,
-                            double la, double& outOm, double& outYear, double& outLen,
-                            double& Vqfsv2, double& Mqfsv2)
+CalcStatus CalcQFDActivator(double hc, double dc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                            double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2)
 {
-    return deepActivator(kQfd.activator, hc, dc, pg, ne, nc, ia, la, outOm, outYear, outLen,
-                         Vqfsv2, Mqfsv2);
+    return deepActivator(kQfd.activator, hc, dc, pg, ne, nc, ia, la, outOm, outYear, outLen, Vqfsv2, Mqfsv2);
 }
 
-CalcStatus CalcQFDBActivator(double hc, double dc, double pg, double ne, double nc, double ia,
-                             double la, double& outOm, double& outYear, double& outLen,
-                             double& Vqfsv2, double& Mqfsv2)
+CalcStatus CalcQFDBActivator(double hc, double dc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                             double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2)
 {
-    return deepActivator(kQfdb.activator, hc, dc, pg, ne, nc, ia, la, outOm, outYear, outLen,
-                         Vqfsv2, Mqfsv2);
+    return deepActivator(kQfdb.activator, hc, dc, pg, ne, nc, ia, la, outOm, outYear, outLen, Vqfsv2, Mqfsv2);
 }
 
-CalcStatus CalcQFCD(double hc, double pg, double ne, double nc, double ia, double la,
-                    double& outOm, double& outYear, double& outLen)
+CalcStatus CalcQFCD(double hc, double pg, double ne, double nc, double ia, double la, double& outOm, double& outYear,
+                    double& outLen)
 {
     return completeDeep(kQfcd, hc, pg, ne, nc, ia, la, outOm, outYear, outLen);
 }
 
-CalcStatus CalcQNCD(double hc, double pg, double ne, double nc, double ia, double la,
-                    double& outOm, double& outYear, double& outLen)
+CalcStatus CalcQNCD(double hc, double pg, double ne, double nc, double ia, double la, double& outOm, double& outYear,
+                    double& outLen)
 {
     return completeDeep(kQncd, hc, pg, ne, nc, ia, la, outOm, outYear, outLen);
 }
 
-CalcStatus CalcQLCD(double hc, double pg, double ne, double nc, double ia, double la,
-                    double& outOm, double& outYear, double& outLen)
+CalcStatus CalcQLCD(double hc, double pg, double ne, double nc, double ia, double la, double& outOm, double& outYear,
+                    double& outLen)
 {
     FpGuard guard;
     const DeepLocalConstants& k = kQlcd.local;
@@ -224,34 +213,28 @@ CalcStatus CalcQLCD(double hc, double pg, double ne, double nc, double ia, doubl
     return commit(guard, {t.A, t.u, t.B, t.C, K}, {{outOm, om}, {outYear, year}, {outLen, len}});
 }
 
-CalcStatus CalcQNDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                         double me, double hc, double dc, double s, double pg, double nc,
-                         double ia, double a, double& Vkma, double& Mkma)
+CalcStatus CalcQNDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                         double dc, double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma)
 {
-    return chainClosed(kQnd, outOm, outYear, outLen, ne, nei, me, hc, dc, s, pg, nc, ia, a, Vkma,
-                       Mkma);
+    return chainClosed(kQnd, outOm, outYear, outLen, ne, nei, me, hc, dc, s, pg, nc, ia, a, Vkma, Mkma);
 }
 
-CalcStatus CalcQNDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                       double me, double hc, double dc, double /*s*/, double pg, double nc,
-                       double ia, double a, double& Vkma, double& Mkma)
+CalcStatus CalcQNDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                       double dc, double /*s*/, double pg, double nc, double ia, double a, double& Vkma, double& Mkma)
 {
     return chainOpen(kQnd, outOm, outYear, outLen, ne, nei, me, hc, dc, pg, nc, ia, a, Vkma, Mkma);
 }
 
-CalcStatus CalcQLDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                         double me, double hc, double dc, double s, double pg, double nc,
-                         double ia, double a, double& Vkma, double& Mkma)
+CalcStatus CalcQLDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                         double dc, double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma)
 {
-    return chainClosed(kQld, outOm, outYear, outLen, ne, nei, me, hc, dc, s, pg, nc, ia, a, Vkma,
-                       Mkma);
+    return chainClosed(kQld, outOm, outYear, outLen, ne, nei, me, hc, dc, s, pg, nc, ia, a, Vkma, Mkma);
 }
 
-CalcStatus CalcQLDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                       double me, double hc, double dc, double /*s*/, double pg, double nc,
-                       double ia, double a, double& Vkma, double& Mkma)
+CalcStatus CalcQLDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                       double dc, double /*s*/, double pg, double nc, double ia, double a, double& Vkma, double& Mkma)
 {
     return chainOpen(kQld, outOm, outYear, outLen, ne, nei, me, hc, dc, pg, nc, ia, a, Vkma, Mkma);
 }
 
-} // namespace formulas
+}  // namespace formulas

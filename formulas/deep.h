@@ -18,32 +18,30 @@
 namespace formulas {
 
 // Ferrosilicon deep grounders in local soil.
-CalcStatus CalcQFDLocal(double hc, double pg, double ne, double nc, double ia, double la,
-                        double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQFDBLocal(double hc, double pg, double ne, double nc, double ia, double la,
-                         double& outOm, double& outYear, double& outLen);
+CalcStatus CalcQFDLocal(double hc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                        double& outYear, double& outLen);
+CalcStatus CalcQFDBLocal(double hc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                         double& outYear, double& outLen);
 
 // Ferrosilicon deep grounders in coke-mineral activator. The activator term
 // grows exponentially with pg; its product with the soil term is held in
 // 64 bits, so a resistivity of a few thousand ohm·m overflows and fails.
 // A spacing of exactly 0 gives a field length of 0.
-CalcStatus CalcQFDActivator(double hc, double dc, double pg, double ne, double nc, double ia,
-                            double la, double& outOm, double& outYear, double& outLen,
-                            double& Vqfsv2, double& Mqfsv2);
-CalcStatus CalcQFDBActivator(double hc, double dc, double pg, double ne, double nc, double ia,
-                             double la, double& outOm, double& outYear, double& outLen,
-                             double& Vqfsv2, double& Mqfsv2);
+CalcStatus CalcQFDActivator(double hc, double dc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                            double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2);
+CalcStatus CalcQFDBActivator(double hc, double dc, double pg, double ne, double nc, double ia, double la, double& outOm,
+                             double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2);
 
 // Complete deep grounders. QFCD and QNCD overflow like the activator
 // procedures at high resistivity; a resistivity of 0 gives a resistance of 0
 // (status Ok; the page rejects it as implausible). QLCD divides by the
 // resistivity and fails at 0.
-CalcStatus CalcQFCD(double hc, double pg, double ne, double nc, double ia, double la,
-                    double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQNCD(double hc, double pg, double ne, double nc, double ia, double la,
-                    double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQLCD(double hc, double pg, double ne, double nc, double ia, double la,
-                    double& outOm, double& outYear, double& outLen);
+CalcStatus CalcQFCD(double hc, double pg, double ne, double nc, double ia, double la, double& outOm, double& outYear,
+                    double& outLen);
+CalcStatus CalcQNCD(double hc, double pg, double ne, double nc, double ia, double la, double& outOm, double& outYear,
+                    double& outLen);
+CalcStatus CalcQLCD(double hc, double pg, double ne, double nc, double ia, double la, double& outOm, double& outYear,
+                    double& outLen);
 
 // Chains in wells: ne grounders of nei electrodes each per well, electrodes
 // me metres apart (centre to centre), a well hc metres deep cased with a
@@ -55,17 +53,13 @@ CalcStatus CalcQLCD(double hc, double pg, double ne, double nc, double ia, doubl
 // not used. The parameter order, outputs first, follows the page calls.
 // Computed in extended precision; the filled or chain length, the chain term
 // X1, the product W and the outputs are rounded to 64 bits on the way.
-CalcStatus CalcQNDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                         double me, double hc, double dc, double s, double pg, double nc,
-                         double ia, double a, double& Vkma, double& Mkma);
-CalcStatus CalcQNDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                       double me, double hc, double dc, double s, double pg, double nc,
-                       double ia, double a, double& Vkma, double& Mkma);
-CalcStatus CalcQLDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                         double me, double hc, double dc, double s, double pg, double nc,
-                         double ia, double a, double& Vkma, double& Mkma);
-CalcStatus CalcQLDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei,
-                       double me, double hc, double dc, double s, double pg, double nc,
-                       double ia, double a, double& Vkma, double& Mkma);
+CalcStatus CalcQNDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                         double dc, double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma);
+CalcStatus CalcQNDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                       double dc, double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma);
+CalcStatus CalcQLDClosed(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                         double dc, double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma);
+CalcStatus CalcQLDOpen(double& outOm, double& outYear, double& outLen, double ne, double nei, double me, double hc,
+                       double dc, double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma);
 
-} // namespace formulas
+}  // namespace formulas

@@ -88,9 +88,9 @@ struct WellChainConstants {
 };
 
 // QLD deducts 0.0004 m³ per electrode and nothing per grounder.
-inline constexpr WellChainConstants kQnd{1.78L, 0.78L, 2.78L, 0.002L, 0.0002L, 0.58L, 0.61L,
-                                         33.3L, 0.06L, 0.735L, 0.016L, 0.785L, 138.6L};
-inline constexpr WellChainConstants kQld{2.25L, 1.25L, 3.25L, 0.0004L, 0.0L, 1.06L, 1.07L,
-                                         100.1L, 0.02L, 1.468L, 0.051L, 1.225L, 180.1L};
+inline constexpr WellChainConstants kQnd{1.78L, 0.78L, 2.78L,  0.002L, 0.0002L, 0.58L, 0.61L,
+                                         33.3L, 0.06L, 0.735L, 0.016L, 0.785L,  138.6L};
+inline constexpr WellChainConstants kQld{2.25L,  1.25L, 3.25L,  0.0004L, 0.0L,   1.06L, 1.07L,
+                                         100.1L, 0.02L, 1.468L, 0.051L,  1.225L, 180.1L};
 
-} // namespace formulas
+}  // namespace formulas

@@ -39,14 +39,13 @@ inline constexpr QeTrenchConstants kQeTrench{41.67, 0.04, 4.62};
 // The parameter order, outputs first, follows the page call. Computed in
 // extended precision; the filled length, the term X1, the product W and the
 // outputs are rounded to 64 bits on the way.
-CalcStatus CalcQEVertical(double& outOm, double& outYear, double& outLen, double ne, double le,
-                          double hc, double dc, double s, double pg, double nc, double ia,
-                          double a, double& Vkma, double& Mkma);
+CalcStatus CalcQEVertical(double& outOm, double& outYear, double& outLen, double ne, double le, double hc, double dc,
+                          double s, double pg, double nc, double ia, double a, double& Vkma, double& Mkma);
 
 // Horizontal: a grounder ls metres long in a trench he metres deep,
 // resistivity pg, required current js (A); k is the length factor of the
 // result outLen = 0.001·k·ls (the page passes 150).
-CalcStatus CalcQEHorizontal(double& outOm, double& outYear, double& outLen, double k, double js,
-                            double ls, double he, double pg);
+CalcStatus CalcQEHorizontal(double& outOm, double& outYear, double& outLen, double k, double js, double ls, double he,
+                            double pg);
 
-} // namespace formulas
+}  // namespace formulas

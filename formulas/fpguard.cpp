@@ -45,4 +45,4 @@ CalcStatus statusOf(const FpGuard& guard, std::initializer_list<double> values)
     return guard.faulted() || !allFinite(values) ? CalcStatus::Fault : CalcStatus::Ok;
 }
 
-} // namespace formulas
+}  // namespace formulas

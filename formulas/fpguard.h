@@ -30,4 +30,4 @@ bool allFinite(std::initializer_list<long double> values);
 // an exception flag or any value is not finite.
 CalcStatus statusOf(const FpGuard& guard, std::initializer_list<double> values);
 
-} // namespace formulas
+}  // namespace formulas

@@ -37,4 +37,4 @@ inline long double lnl(long double x)
 inline long double ln(long double x) { return lnl(x); }
 inline double ln(double x) { return std::log(x); }
 
-} // namespace formulas
+}  // namespace formulas

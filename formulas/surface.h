@@ -36,8 +36,8 @@ inline constexpr QfcTypeConstants kQfcTypes[2] = {
 //   type23  0 = type 23, 1 = type 43
 //   typeV   0 = vertical (boreholes), 1 = horizontal (trench)
 // Writes outOm (ohm), outYear (years), OutLen (m) only on CalcStatus::Ok.
-CalcStatus QFC(double hc, double pg, double ne, double ia, double la, int type23, int typeV,
-               double& outOm, double& outYear, double& OutLen);
+CalcStatus QFC(double hc, double pg, double ne, double ia, double la, int type23, int typeV, double& outOm,
+               double& outYear, double& OutLen);
 
 // ---------------------------------------------------------------------------
 // Ferrosilicon surface grounder QFS (types 23 and 43), a row of ne grounders
@@ -48,46 +48,44 @@ CalcStatus QFC(double hc, double pg, double ne, double ia, double la, int type23
 // Outputs are written only on CalcStatus::Ok.
 
 // Vertical boreholes in coke-mineral activator; lc is the fill height, m.
-CalcStatus CalcQFS23VertActivator(double hc, double d, double pg, double lc, double ne, double ia,
-                                  double la, double& outOm, double& outYear, double& outLen,
-                                  double& Vqfsv2, double& Mqfsv2);
-CalcStatus CalcQFS43VertActivator(double hc, double d, double pg, double lc, double ne, double ia,
-                                  double la, double& outOm, double& outYear, double& outLen,
-                                  double& Vqfsv2, double& Mqfsv2);
+CalcStatus CalcQFS23VertActivator(double hc, double d, double pg, double lc, double ne, double ia, double la,
+                                  double& outOm, double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2);
+CalcStatus CalcQFS43VertActivator(double hc, double d, double pg, double lc, double ne, double ia, double la,
+                                  double& outOm, double& outYear, double& outLen, double& Vqfsv2, double& Mqfsv2);
 
 // Horizontal trench in coke-mineral activator; the fill is fillHeight high,
 // fillWidth wide and fillLength long per grounder, m. The activator volume
 // is left to the report.
-CalcStatus CalcQFS23HorzActivator(double hc, double pg, double ne, double fillHeight,
-                                  double fillWidth, double fillLength, double ia, double la,
-                                  double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQFS43HorzActivator(double hc, double pg, double ne, double fillHeight,
-                                  double fillWidth, double fillLength, double ia, double la,
-                                  double& outOm, double& outYear, double& outLen);
+CalcStatus CalcQFS23HorzActivator(double hc, double pg, double ne, double fillHeight, double fillWidth,
+                                  double fillLength, double ia, double la, double& outOm, double& outYear,
+                                  double& outLen);
+CalcStatus CalcQFS43HorzActivator(double hc, double pg, double ne, double fillHeight, double fillWidth,
+                                  double fillLength, double ia, double la, double& outOm, double& outYear,
+                                  double& outLen);
 
 // Local soil, vertical boreholes or a horizontal trench.
-CalcStatus CalcQFS23VertLocal(double hc, double pg, double ne, double ia, double la,
-                              double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQFS23HorzLocal(double hc, double pg, double ne, double ia, double la,
-                              double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQFS43VertLocal(double hc, double pg, double ne, double ia, double la,
-                              double& outOm, double& outYear, double& outLen);
-CalcStatus CalcQFS43HorzLocal(double hc, double pg, double ne, double ia, double la,
-                              double& outOm, double& outYear, double& outLen);
+CalcStatus CalcQFS23VertLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                              double& outLen);
+CalcStatus CalcQFS23HorzLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                              double& outLen);
+CalcStatus CalcQFS43VertLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                              double& outLen);
+CalcStatus CalcQFS43HorzLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                              double& outLen);
 
 // ---------------------------------------------------------------------------
 // Complete magnetite (QNC) and low-soluble (QLCS) grounders in a row, the
 // same inputs and outputs as QFC without the type. The pages' QNC and QLCS
 // methods (parameters hc, pg, ne, ia, la, typeV) call the vertical procedure
 // for typeV 0 and the horizontal one for any other value.
-CalcStatus QNCVertical(double hc, double pg, double ne, double ia, double la,
-                       double& outOm, double& outYear, double& OutLen);
-CalcStatus QNCHorizontal(double hc, double pg, double ne, double ia, double la,
-                         double& outOm, double& outYear, double& OutLen);
-CalcStatus QLCSVertical(double hc, double pg, double ne, double ia, double la,
-                        double& outOm, double& outYear, double& OutLen);
-CalcStatus QLCSHorizontal(double hc, double pg, double ne, double ia, double la,
-                          double& outOm, double& outYear, double& OutLen);
+CalcStatus QNCVertical(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                       double& OutLen);
+CalcStatus QNCHorizontal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                         double& OutLen);
+CalcStatus QLCSVertical(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                        double& OutLen);
+CalcStatus QLCSHorizontal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                          double& OutLen);
 
 // ---------------------------------------------------------------------------
 // Magnetite (QNS) and low-soluble (QLS) surface grounders. Symbols as for QFS;
@@ -96,28 +94,26 @@ CalcStatus QLCSHorizontal(double hc, double pg, double ne, double ia, double la,
 // local-soil procedure for typeV 0 and the horizontal one otherwise.
 
 // Vertical boreholes in coke-mineral activator.
-CalcStatus CalcQNSVertActivator(double hc, double d, double pg, double ne, double ia, double la,
-                                double& outOm, double& outYear, double& OutLen,
-                                double& Vqfsv2, double& Mqfsv2);
-CalcStatus CalcQLSVertActivator(double hc, double d, double pg, double ne, double ia, double la,
-                                double& outOm, double& outYear, double& OutLen,
-                                double& Vqfsv2, double& Mqfsv2);
+CalcStatus CalcQNSVertActivator(double hc, double d, double pg, double ne, double ia, double la, double& outOm,
+                                double& outYear, double& OutLen, double& Vqfsv2, double& Mqfsv2);
+CalcStatus CalcQLSVertActivator(double hc, double d, double pg, double ne, double ia, double la, double& outOm,
+                                double& outYear, double& OutLen, double& Vqfsv2, double& Mqfsv2);
 
 // Horizontal trench in coke-mineral activator; the activator volume and mass
 // are left to the report.
-CalcStatus CalcQNSHorzActivator(double hc, double pg, double ne, double v, double ia, double la,
-                                double& outOm, double& outYear, double& OutLen);
-CalcStatus CalcQLSHorzActivator(double hc, double pg, double ne, double v, double ia, double la,
-                                double& outOm, double& outYear, double& OutLen);
+CalcStatus CalcQNSHorzActivator(double hc, double pg, double ne, double v, double ia, double la, double& outOm,
+                                double& outYear, double& OutLen);
+CalcStatus CalcQLSHorzActivator(double hc, double pg, double ne, double v, double ia, double la, double& outOm,
+                                double& outYear, double& OutLen);
 
 // Local soil.
-CalcStatus CalcQNSVertLocal(double hc, double pg, double ne, double ia, double la,
-                            double& outOm, double& outYear, double& OutLen);
-CalcStatus CalcQNSHorzLocal(double hc, double pg, double ne, double ia, double la,
-                            double& outOm, double& outYear, double& OutLen);
-CalcStatus CalcQLSVertLocal(double hc, double pg, double ne, double ia, double la,
-                            double& outOm, double& outYear, double& OutLen);
-CalcStatus CalcQLSHorzLocal(double hc, double pg, double ne, double ia, double la,
-                            double& outOm, double& outYear, double& OutLen);
+CalcStatus CalcQNSVertLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                            double& OutLen);
+CalcStatus CalcQNSHorzLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                            double& OutLen);
+CalcStatus CalcQLSVertLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                            double& OutLen);
+CalcStatus CalcQLSHorzLocal(double hc, double pg, double ne, double ia, double la, double& outOm, double& outYear,
+                            double& OutLen);
 
-} // namespace formulas
+}  // namespace formulas

@@ -89,13 +89,33 @@ struct SurfaceGrounderConstants {
     LocalSoilConstants horzLocal;
 };
 
-inline constexpr SurfaceGrounderConstants kQns{
-    0.715, 0.0022, 1.099, 0.06, 0.828, 0.91, 1.82, 2.28, 0.4, 0.565, 138.6, 0.91,
-    {0.4, 2.385, 138.6, 0.15},
-    {0.0, 2.385, 138.6, 1.0}};
-inline constexpr SurfaceGrounderConstants kQls{
-    1.289, 0.0005, 0.609, 0.02, 2.69, 1.64, 3.28, 4.11, 0.8, 0.745, 180.1, 1.64,
-    {0.8, 3.281, 180.1, 0.15},
-    {0.0, 3.281, 180.1, 1.6}};
+inline constexpr SurfaceGrounderConstants kQns{0.715,
+                                               0.0022,
+                                               1.099,
+                                               0.06,
+                                               0.828,
+                                               0.91,
+                                               1.82,
+                                               2.28,
+                                               0.4,
+                                               0.565,
+                                               138.6,
+                                               0.91,
+                                               {0.4, 2.385, 138.6, 0.15},
+                                               {0.0, 2.385, 138.6, 1.0}};
+inline constexpr SurfaceGrounderConstants kQls{1.289,
+                                               0.0005,
+                                               0.609,
+                                               0.02,
+                                               2.69,
+                                               1.64,
+                                               3.28,
+                                               4.11,
+                                               0.8,
+                                               0.745,
+                                               180.1,
+                                               1.64,
+                                               {0.8, 3.281, 180.1, 0.15},
+                                               {0.0, 3.281, 180.1, 1.6}};
 
-} // namespace formulas
+}  // namespace formulas

@@ -32,7 +32,7 @@ bool keepsRules(KeyFilterKind kind, const QString& text)
     return limit < 0 || point < 0 || text.size() - point - 1 <= limit;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

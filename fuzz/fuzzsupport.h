@@ -39,4 +39,4 @@ inline void startGuiApplication()
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-} // namespace fuzzsupport
+}  // namespace fuzzsupport

@@ -54,7 +54,7 @@ private:
     bool kept_ = false;
 };
 
-} // namespace
+}  // namespace
 
 bool writeHtml(const QTextDocument& doc, const QString& fileName, const QString& title, const QString& imagePrefix,
                int options)
@@ -115,11 +115,12 @@ bool writeHtml(const QTextDocument& doc, const QString& fileName, const QString&
     QString meta;
     if (!html.contains(QStringLiteral("charset"), Qt::CaseInsensitive))
         meta = QStringLiteral("<meta charset=\"utf-8\" />");
-    html.insert(at + head.size(), meta + QStringLiteral("<title>") + title.toHtmlEscaped() + QStringLiteral("</title>"));
+    html.insert(at + head.size(),
+                meta + QStringLiteral("<title>") + title.toHtmlEscaped() + QStringLiteral("</title>"));
     if (!saveFileSafely(fileName, html.toUtf8()))
         return false;
     written.keep();
     return true;
 }
 
-} // namespace report
+}  // namespace report

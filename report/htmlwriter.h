@@ -22,4 +22,4 @@ enum HtmlOption {
 bool writeHtml(const QTextDocument& doc, const QString& fileName, const QString& title, const QString& imagePrefix,
                int options);
 
-} // namespace report
+}  // namespace report

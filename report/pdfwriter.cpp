@@ -36,4 +36,4 @@ bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayo
     return saveFileSafely(fileName, pdf);
 }
 
-} // namespace report
+}  // namespace report

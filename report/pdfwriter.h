@@ -13,4 +13,4 @@ namespace report {
 // Returns false on any failure.
 bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayout& layout);
 
-} // namespace report
+}  // namespace report

@@ -71,7 +71,7 @@ void replaceInRun(QTextDocument& doc, const Run& run, const QString& word, const
     cursor.insertText(text, run.format);
 }
 
-} // namespace
+}  // namespace
 
 void ReplaceTextRTF(QTextDocument& doc, const QStringList& Names, const QStringList& Values)
 {
@@ -110,4 +110,4 @@ QSizeF pictureSize(const QTextImageFormat& format, const QSize& image)
     return {w, h};
 }
 
-} // namespace report
+}  // namespace report

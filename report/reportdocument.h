@@ -35,4 +35,4 @@ void ReplaceTextRTF(QTextDocument& doc, const QStringList& Names, const QStringL
 // picture's own, keeping the aspect ratio when only one side is given.
 QSizeF pictureSize(const QTextImageFormat& format, const QSize& image);
 
-} // namespace report
+}  // namespace report

@@ -27,7 +27,7 @@ std::unique_ptr<QTextDocument> laidOut(const QTextDocument& doc, QPrinter* print
     copy->setPageSize(layoutPageSize(printer));
     return copy;
 }
-} // namespace
+}  // namespace
 
 int pageCount(const QTextDocument& doc, QPrinter* printer) { return laidOut(doc, printer)->pageCount(); }
 
@@ -59,4 +59,4 @@ bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int t
     return painter.end() && printer->printerState() != QPrinter::Error;
 }
 
-} // namespace report
+}  // namespace report

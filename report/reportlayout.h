@@ -16,4 +16,4 @@ int pageCount(const QTextDocument& doc, QPrinter* printer);
 // False when the printer could not be painted on or the job failed.
 bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage = 0, int toPage = 0);
 
-} // namespace report
+}  // namespace report

@@ -14,4 +14,4 @@ void appendRtfText(QByteArray& out, QStringView text);
 // The Windows-1251 byte of `ch`, or 0 where the code page has none.
 unsigned char cp1251Byte(char16_t ch);
 
-} // namespace report
+}  // namespace report

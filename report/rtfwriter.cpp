@@ -152,8 +152,8 @@ QByteArray RtfWriter::run()
     head += "}\n{\\colortbl;";
     for (QRgb rgb : colors_)
         head += "\\red" + num(qRed(rgb)) + "\\green" + num(qGreen(rgb)) + "\\blue" + num(qBlue(rgb)) + ';';
-    head += "}\n\\paperw" + num(kPaperWidth) + "\\paperh" + num(kPaperHeight) + "\\margl" + num(kMargin) +
-            "\\margr" + num(kMargin) + "\\margt" + num(kMargin) + "\\margb" + num(kMargin) + "\n";
+    head += "}\n\\paperw" + num(kPaperWidth) + "\\paperh" + num(kPaperHeight) + "\\margl" + num(kMargin) + "\\margr"
+            + num(kMargin) + "\\margt" + num(kMargin) + "\\margb" + num(kMargin) + "\n";
     return head + out_ + "}\n";
 }
 
@@ -215,8 +215,8 @@ QByteArray RtfWriter::rowDefinition(QTextTable* table, int row, const QList<int>
         d += "\\trqr";
     if (row < format.headerRowCount())
         d += "\\trhdr";
-    d += "\\trpaddl" + padding + "\\trpaddr" + padding + "\\trpaddt" + padding + "\\trpaddb" + padding +
-         "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
+    d += "\\trpaddl" + padding + "\\trpaddr" + padding + "\\trpaddt" + padding + "\\trpaddb" + padding
+         + "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
     QByteArray border;
     if (format.border() > 0) {
         border = "\\brdrs\\brdrw" + num(std::clamp(twips(format.border()), 1, 75));
@@ -237,8 +237,8 @@ QByteArray RtfWriter::rowDefinition(QTextTable* table, int row, const QList<int>
         }
         if (!border.isEmpty())
             d += "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border;
-        const QBrush background = cellFormat.background().style() != Qt::NoBrush ? cellFormat.background()
-                                                                                   : format.background();
+        const QBrush background =
+            cellFormat.background().style() != Qt::NoBrush ? cellFormat.background() : format.background();
         if (background.style() != Qt::NoBrush)
             d += "\\clcbpat" + num(colorIndex(background.color()));
         for (int c = column; c < next && c < columns.size(); ++c)
@@ -341,8 +341,8 @@ void RtfWriter::picture(const QTextImageFormat& format)
     }
     const QSizeF size = pictureSize(format, image.size());
     const qreal w = size.width(), h = size.height();
-    out_ += "{\\pict\\pngblip\\picw" + num(image.width()) + "\\pich" + num(image.height()) + "\\picwgoal" +
-            num(twips(w)) + "\\pichgoal" + num(twips(h)) + '\n';
+    out_ += "{\\pict\\pngblip\\picw" + num(image.width()) + "\\pich" + num(image.height()) + "\\picwgoal"
+            + num(twips(w)) + "\\pichgoal" + num(twips(h)) + '\n';
     const QByteArray hex = png.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128)
         out_ += hex.mid(i, 128) + '\n';
@@ -406,10 +406,10 @@ int RtfWriter::colorIndex(const QColor& color)
     return int(i) + 1;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray toRtf(const QTextDocument& doc) { return RtfWriter(doc).run(); }
 
 bool writeRtf(const QTextDocument& doc, const QString& fileName) { return saveFileSafely(fileName, toRtf(doc)); }
 
-} // namespace report
+}  // namespace report

@@ -18,4 +18,4 @@ QByteArray toRtf(const QTextDocument& doc);
 // Returns false on any failure.
 bool writeRtf(const QTextDocument& doc, const QString& fileName);
 
-} // namespace report
+}  // namespace report

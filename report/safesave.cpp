@@ -28,7 +28,7 @@ bool completelyWritten(QSaveFile& file, qint64 size)
     return ::fsync(fd) == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool saveFileSafely(const QString& fileName, const QByteArray& data)
 {
@@ -54,4 +54,4 @@ bool saveFileSafely(const QString& fileName, const QByteArray& data)
     return file.commit();
 }
 
-} // namespace report
+}  // namespace report

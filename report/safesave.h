@@ -13,4 +13,4 @@ namespace report {
 // false on any failure.
 bool saveFileSafely(const QString& fileName, const QByteArray& data);
 
-} // namespace report
+}  // namespace report

@@ -114,7 +114,10 @@ QString electrodeLabel(const Page& page)
         .arg(QLatin1String(page.code));
 }
 
-QString electrodeSpacingLabel() { return QStringLiteral("Межцентровое расстояние между электродами в заземлителе, м:"); }
+QString electrodeSpacingLabel()
+{
+    return QStringLiteral("Межцентровое расстояние между электродами в заземлителе, м:");
+}
 QString wallLabel() { return QStringLiteral("Толщина стенки обсадной колонны, мм:"); }
 QString spacingLabel() { return QStringLiteral("Расстояние между скважинами поля анодного заземления, м:"); }
 
@@ -131,11 +134,28 @@ ReportValues reportValues(const ReportInput& in)
     const auto f = [](double v, const char* pattern) { return numtext::formatFloat(v, QLatin1String(pattern)); };
     ReportValues r;
     r.Names = placeholderNames(10, 10, open ? 5 : 6);
-    r.Values = {in.depthLabel, in.casingLabel, in.resistivityLabel, in.anodeLabel, in.currentLabel,
-                in.wellCountLabel, in.electrodeLabel, in.electrodeSpacingLabel, in.wallLabel, in.spacingLabel,
-                in.depth, in.casing, in.resistivity, in.anodes, in.current, in.wells, in.electrodes,
-                in.electrodeSpacing, in.wall, in.spacingEnabled ? in.spacing : QStringLiteral("-"),
-                f(in.outOm, "0.00"), f(in.outYear, "0"),
+    r.Values = {in.depthLabel,
+                in.casingLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.wellCountLabel,
+                in.electrodeLabel,
+                in.electrodeSpacingLabel,
+                in.wallLabel,
+                in.spacingLabel,
+                in.depth,
+                in.casing,
+                in.resistivity,
+                in.anodes,
+                in.current,
+                in.wells,
+                in.electrodes,
+                in.electrodeSpacing,
+                in.wall,
+                in.spacingEnabled ? in.spacing : QStringLiteral("-"),
+                f(in.outOm, "0.00"),
+                f(in.outYear, "0"),
                 in.spacingEnabled ? f(roundLength(in.outLen), "0.0") : QStringLiteral("-")};
     if (open) {
         double depth = 0;
@@ -147,4 +167,4 @@ ReportValues reportValues(const ReportInput& in)
     return r;
 }
 
-} // namespace rules::chain
+}  // namespace rules::chain

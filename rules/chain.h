@@ -14,18 +14,18 @@ namespace rules::chain {
 
 using enum rules::Well;
 
-inline constexpr int kMaxDepth = 200;        // m
-inline constexpr int kDefaultDepth = 200;    // m
-inline constexpr int kDefaultWall = 10;      // mm
+inline constexpr int kMaxDepth = 200;              // m
+inline constexpr int kDefaultDepth = 200;          // m
+inline constexpr int kDefaultWall = 10;            // mm
 inline constexpr int kWallFrom = 1, kWallTo = 12;  // mm
 
 struct Page {
-    const char* code;         // "QND", "QLD"
-    const char* title;        // sLabel8
-    double closedCurrent;     // current per electrode in a closed well, A
-    double openCurrent;       // current per electrode in an open well, A
-    double depthAllowance;    // minimum depth: L0 + (well index + 1) + this, m
-    const char* closedTemplate, *openTemplate;
+    const char* code;       // "QND", "QLD"
+    const char* title;      // sLabel8
+    double closedCurrent;   // current per electrode in a closed well, A
+    double openCurrent;     // current per electrode in an open well, A
+    double depthAllowance;  // minimum depth: L0 + (well index + 1) + this, m
+    const char *closedTemplate, *openTemplate;
 };
 
 inline constexpr Page kQND{"QND", "«Ладарит»-QN глубинные", 3.0, 6.0, 0.78, "QNDClose.tpl", "QNDOpen.tpl"};
@@ -40,9 +40,9 @@ RangeMinMax rangeMinMax(const Page& page, int well);
 CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc);
 QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc);
 
-QStringList anodeCountList();      // 1 … 6
-QStringList wellCountList();       // 1 … 6
-QStringList electrodeCountList();  // 1 … 5
+QStringList anodeCountList();        // 1 … 6
+QStringList wellCountList();         // 1 … 6
+QStringList electrodeCountList();    // 1 … 5
 QStringList electrodeSpacingList();  // "1.7", "3.4"
 // Casing diameters, mm: all seven in a closed well, only "245" in an open one.
 QStringList casingList(int well);
@@ -67,23 +67,23 @@ RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, cons
 // FillLA: the spacing items for the depth text (read as a number), m.
 QStringList spacingItems(const QString& depthText);
 
-QString depthLabel();                    // sLabelhc
-QString casingLabel(int well);           // sLabeldc
-QString resistivityLabel();              // sLabelpg
-QString anodeLabel(const Page& page);    // sLabelne
-QString wellCountLabel();                // sLabelnc
+QString depthLabel();                      // sLabelhc
+QString casingLabel(int well);             // sLabeldc
+QString resistivityLabel();                // sLabelpg
+QString anodeLabel(const Page& page);      // sLabelne
+QString wellCountLabel();                  // sLabelnc
 QString electrodeLabel(const Page& page);  // sLabelnei
-QString electrodeSpacingLabel();         // sLabelme
-QString wallLabel();                     // sLabels
-QString spacingLabel();                  // sLabella
+QString electrodeSpacingLabel();           // sLabelme
+QString wallLabel();                       // sLabels
+QString spacingLabel();                    // sLabella
 
 QString templateName(const Page& page, int well);
 
 struct ReportInput {
     int well;  // 0: closed, 1: open
     // Label captions as they stand: sLabelhc, dc, pg, ne, ia, nc, nei, me, s, la.
-    QString depthLabel, casingLabel, resistivityLabel, anodeLabel, currentLabel, wellCountLabel,
-        electrodeLabel, electrodeSpacingLabel, wallLabel, spacingLabel;
+    QString depthLabel, casingLabel, resistivityLabel, anodeLabel, currentLabel, wellCountLabel, electrodeLabel,
+        electrodeSpacingLabel, wallLabel, spacingLabel;
     // Control texts as they stand.
     QString depth, casing, resistivity, anodes, current, wells, electrodes, electrodeSpacing, wall, spacing;
     bool spacingEnabled = false;
@@ -97,4 +97,4 @@ ReportValues reportValues(const ReportInput& in);
 // The open-well note when the well (less 3 m) is shorter than the chain.
 QString deeperWellNote();
 
-} // namespace rules::chain
+}  // namespace rules::chain

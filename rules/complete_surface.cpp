@@ -28,12 +28,21 @@ ReportValues reportValues(const ReportInput& in)
     ReportValues r;
     r.Names = placeholderNames(8, 6);
     const QString currentText = patternText(in.current, QStringLiteral("0.0"));
-    r.Values = {surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel, in.anodeLabel,
-                in.currentLabel, in.spacingLabel, in.depth, in.resistivity, in.anodes, currentText, in.spacing,
+    r.Values = {surface::placementWord(in.placement),
+                in.depthLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
+                in.depth,
+                in.resistivity,
+                in.anodes,
+                currentText,
+                in.spacing,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
                 numtext::formatFloat(in.outYear, QStringLiteral("0")),
                 numtext::formatFloat(roundLength(in.OutLen), QStringLiteral("0.0"))};
     return r;
 }
 
-} // namespace rules::completesurface
+}  // namespace rules::completesurface

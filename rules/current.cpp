@@ -4,10 +4,7 @@
 
 namespace rules {
 
-CurrentLimits limitsOf(double n, const CurrentFactors& f)
-{
-    return {f.allowed * n, f.recommended * n};
-}
+CurrentLimits limitsOf(double n, const CurrentFactors& f) { return {f.allowed * n, f.recommended * n}; }
 
 CurrentVerdict checkLoadCurrent(const QString& currentText, const CurrentLimits& limits)
 {
@@ -43,4 +40,4 @@ QString fieldCurrentLabel(const CurrentLimits& limits)
         .arg(numtext::floatToStr(limits.allowed), numtext::floatToStr(limits.recommended));
 }
 
-} // namespace rules
+}  // namespace rules

@@ -7,7 +7,6 @@
 
 #include "rules/messages.h"
 
-
 namespace rules {
 
 struct CurrentFactors {
@@ -21,7 +20,7 @@ inline constexpr double kMinLoadCurrent = 0.1;
 enum class CurrentVerdict {
     NotANumber,  // the user is still typing: no check
     Accepted,
-    Refused,     // outside 0.1 … a·N
+    Refused,  // outside 0.1 … a·N
 };
 
 // The two current factors of the pages whose factors depend on the options
@@ -56,4 +55,4 @@ QString defaultCurrent(const CurrentLimits& limits);
 QString loadCurrentLabel(const CurrentLimits& limits);
 QString fieldCurrentLabel(const CurrentLimits& limits);
 
-} // namespace rules
+}  // namespace rules

@@ -58,4 +58,4 @@ double countUp(double q)
 
 double roundLength(double length) { return numtext::RoundEx(decimal15(length)); }
 
-} // namespace rules
+}  // namespace rules

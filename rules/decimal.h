@@ -30,4 +30,4 @@ double countUp(double q);
 // leave at 19.5 instead of taking the exact half up to 20.
 double roundLength(double length);
 
-} // namespace rules
+}  // namespace rules

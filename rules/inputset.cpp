@@ -31,7 +31,7 @@ ReadResult failed(ReadError error, const QString& detail = QString())
     r.detail = detail;
     return r;
 }
-} // namespace
+}  // namespace
 
 ReadResult read(const QByteArray& bytes)
 {
@@ -79,8 +79,7 @@ ReadResult read(const QByteArray& bytes)
 QString messageText(const ReadResult& result, const QString& path)
 {
     switch (result.error) {
-    case ReadError::None:
-        return {};
+    case ReadError::None: return {};
     case ReadError::NotAnInputSet:
         return QStringLiteral("Файл не является набором исходных данных «Ладарит»:\r\n") + path;
     case ReadError::NewerVersion:
@@ -95,4 +94,4 @@ QString messageText(const ReadResult& result, const QString& path)
 
 QString unreadableText(const QString& path) { return QStringLiteral("Не удалось прочитать файл:\r\n") + path; }
 
-} // namespace rules::inputset
+}  // namespace rules::inputset

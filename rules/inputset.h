@@ -44,4 +44,4 @@ QString messageText(const ReadResult& result, const QString& path);
 // The message for a file that cannot be read at all.
 QString unreadableText(const QString& path);
 
-} // namespace rules::inputset
+}  // namespace rules::inputset

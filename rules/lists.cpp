@@ -58,9 +58,8 @@ QStringList countList(int start, int ends, int step)
 
 QStringList activatorVolumeList()
 {
-    return {QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"),
-            QStringLiteral("0.100 [2 мешка]"), QStringLiteral("0.125 [2.5 мешка]"),
-            QStringLiteral("0.150 [3 мешка]")};
+    return {QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"), QStringLiteral("0.100 [2 мешка]"),
+            QStringLiteral("0.125 [2.5 мешка]"), QStringLiteral("0.150 [3 мешка]")};
 }
 
 QStringList casingDiameterList()
@@ -71,4 +70,4 @@ QStringList casingDiameterList()
     return items;
 }
 
-} // namespace rules
+}  // namespace rules

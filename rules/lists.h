@@ -35,4 +35,4 @@ inline constexpr std::array<double, 7> CasingDiameters = {219, 245, 273, 299, 32
 // The casing diameters as list items ("219" ... "426").
 QStringList casingDiameterList();
 
-} // namespace rules
+}  // namespace rules

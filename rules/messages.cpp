@@ -7,8 +7,7 @@ namespace rules {
 QString messageText(const PageError& error)
 {
     switch (error.code) {
-    case ErrorCode::EmptyField:
-        return QStringLiteral("Пустые значения полей не допускаются!");
+    case ErrorCode::EmptyField: return QStringLiteral("Пустые значения полей не допускаются!");
     case ErrorCode::LoadCurrent:
         return QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
                               "должна быть не более %1!\r\n"
@@ -18,10 +17,8 @@ QString messageText(const PageError& error)
     case ErrorCode::CalcFailed:
         // Line feed first, then carriage return: the wording the users know.
         return QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!");
-    case ErrorCode::MissingFile:
-        return QStringLiteral("Не удалось найти файл:\r\n") + error.path;
-    case ErrorCode::DamagedFile:
-        return QStringLiteral("Не удалось прочитать файл:\r\n") + error.path;
+    case ErrorCode::MissingFile: return QStringLiteral("Не удалось найти файл:\r\n") + error.path;
+    case ErrorCode::DamagedFile: return QStringLiteral("Не удалось прочитать файл:\r\n") + error.path;
     case ErrorCode::SaveFailed:
         // The main window's wording; the command line adds the file.
         return error.path.isEmpty() ? QStringLiteral("Не удается завершить сохранение")
@@ -33,4 +30,4 @@ QString messageText(const PageError& error)
     return {};
 }
 
-} // namespace rules
+}  // namespace rules

@@ -26,4 +26,4 @@ struct PageError {
 
 QString messageText(const PageError& error);
 
-} // namespace rules
+}  // namespace rules

@@ -12,10 +12,9 @@ namespace rules::models {
 
 namespace {
 
-using CalcLocal = formulas::CalcStatus (*)(double, double, double, double, double, double, double&, double&,
-                                           double&);
-using CalcActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double&,
-                                               double&, double&, double&, double&);
+using CalcLocal = formulas::CalcStatus (*)(double, double, double, double, double, double, double&, double&, double&);
+using CalcActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double&, double&,
+                                               double&, double&, double&);
 
 QString twoDecimals(double v) { return numtext::formatFloat(v, QStringLiteral("0.00")); }
 
@@ -69,8 +68,8 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
     using namespace wellfield;
     Evaluation ev = startCalculation(st);
     const int bedding = wellFieldBedding(page, st.option(QStringLiteral("bedding")));
-    const QString ne = st.text("ne"), nc = st.text("nc"), hc = st.text("hc"), dc = st.text("dc"),
-                  pg = st.text("pg"), ia = st.text("ia"), la = st.text("la");
+    const QString ne = st.text("ne"), nc = st.text("nc"), hc = st.text("hc"), dc = st.text("dc"), pg = st.text("pg"),
+                  ia = st.text("ia"), la = st.text("la");
     const int neCount = ne.toInt(), ncCount = nc.toInt();
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = st.enabled("la");
@@ -91,26 +90,43 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
         ev.results << activatorVolume(V) << activatorMass(M);
     ev.templateName = templateName(page, bedding);
     if (full) {
-        ReportInput in{st.caption("hc"), st.caption("dc"), st.caption("pg"), st.caption("ne"), st.caption("nc"),
-                       st.caption("ia"), st.caption("la"), hc, dc, pg, ne, nc, ia, la, spacing,
-                       om, year, len, V, M};
+        ReportInput in{st.caption("hc"),
+                       st.caption("dc"),
+                       st.caption("pg"),
+                       st.caption("ne"),
+                       st.caption("nc"),
+                       st.caption("ia"),
+                       st.caption("la"),
+                       hc,
+                       dc,
+                       pg,
+                       ne,
+                       nc,
+                       ia,
+                       la,
+                       spacing,
+                       om,
+                       year,
+                       len,
+                       V,
+                       M};
         ev.report = bedding == Activator ? reportValuesCocs(page, in) : reportValuesGround(in);
     }
     plausibilityCheck(ev, om);
     return ev;
 }
 
-} // namespace
+}  // namespace
 
-#define LADARIT_WELL_FIELD(CODE, LOCAL, ACTIVATOR)                                                                  \
-    Evaluation resolve##CODE(const Request& req) { return resolveWellField(wellfield::k##CODE, req); }            \
-    Evaluation calculate##CODE(const PageState& st, bool full)                                                    \
-    {                                                                                                             \
-        return calculateWellField(wellfield::k##CODE, LOCAL, ACTIVATOR, st, full);                                 \
-    }                                                                                                             \
-    std::optional<CurrentLimits> currentLimits##CODE(const PageState& st)                                         \
-    {                                                                                                             \
-        return wellFieldLimits(wellfield::k##CODE, st);                                                            \
+#define LADARIT_WELL_FIELD(CODE, LOCAL, ACTIVATOR)                                                                     \
+    Evaluation resolve##CODE(const Request& req) { return resolveWellField(wellfield::k##CODE, req); }                 \
+    Evaluation calculate##CODE(const PageState& st, bool full)                                                         \
+    {                                                                                                                  \
+        return calculateWellField(wellfield::k##CODE, LOCAL, ACTIVATOR, st, full);                                     \
+    }                                                                                                                  \
+    std::optional<CurrentLimits> currentLimits##CODE(const PageState& st)                                              \
+    {                                                                                                                  \
+        return wellFieldLimits(wellfield::k##CODE, st);                                                                \
     }
 
 LADARIT_WELL_FIELD(QFD, formulas::CalcQFDLocal, formulas::CalcQFDActivator)
@@ -122,8 +138,8 @@ LADARIT_WELL_FIELD(QLCD, formulas::CalcQLCD, nullptr)
 
 namespace {
 
-using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double,
-                                           double, double, double, double, double, double&, double&);
+using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double, double,
+                                           double, double, double, double, double&, double&);
 
 Evaluation resolveChain(const chain::Page& page, const Request& req)
 {
@@ -147,7 +163,8 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     else
         r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, QString::number(kDefaultWall));
     const CurrentLimits limits = currentLimits(page, well, neCount, neiCount, ncCount);
-    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(), defaultCurrent(page, well, neCount, neiCount, ncCount));
+    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(),
+              defaultCurrent(page, well, neCount, neiCount, ncCount));
     if (ncCount > 1)
         r.decimal("la", spacingLabel(), units::metre(), twoDecimals(num(hc)));
     else
@@ -159,8 +176,8 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
 
 std::optional<CurrentLimits> chainLimits(const chain::Page& page, const PageState& st)
 {
-    return chain::currentLimits(page, st.option(QStringLiteral("well")), st.text("ne").toInt(),
-                                st.text("nei").toInt(), st.text("nc").toInt());
+    return chain::currentLimits(page, st.option(QStringLiteral("well")), st.text("ne").toInt(), st.text("nei").toInt(),
+                                st.text("nc").toInt());
 }
 
 Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain open, const PageState& st, bool full)
@@ -168,9 +185,8 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     using namespace chain;
     Evaluation ev = startCalculation(st);
     const int well = st.option(QStringLiteral("well"));
-    const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei"), me = st.text("me"),
-                  hc = st.text("hc"), dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"),
-                  la = st.text("la");
+    const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei"), me = st.text("me"), hc = st.text("hc"),
+                  dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
     const int neCount = ne.toInt(), ncCount = nc.toInt(), neiCount = nei.toInt();
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = st.enabled("la");
@@ -184,8 +200,7 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     const double a = spacing ? num(la) : num(hc);
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
     const formulas::CalcStatus status = (well == Open ? open : closed)(
-        om, year, len, neCount, neiCount, num(me), num(hc), num(dc), num(s), num(pg), ncCount, num(ia), a, Vkma,
-        Mkma);
+        om, year, len, neCount, neiCount, num(me), num(hc), num(dc), num(s), num(pg), ncCount, num(ia), a, Vkma, Mkma);
     if (!formulaCheck(ev, status))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
@@ -200,17 +215,40 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                              QStringLiteral("т"), Mkma};
     ev.templateName = templateName(page, well);
     if (full) {
-        ReportInput in{well, st.caption("hc"), st.caption("dc"), st.caption("pg"), st.caption("ne"),
-                       st.caption("ia"), st.caption("nc"), st.caption("nei"), st.caption("me"), st.caption("s"),
-                       st.caption("la"), hc, dc, pg, ne, ia, nc, nei, me, s, la, spacing,
-                       om, year, len, Vkma, Mkma};
+        ReportInput in{well,
+                       st.caption("hc"),
+                       st.caption("dc"),
+                       st.caption("pg"),
+                       st.caption("ne"),
+                       st.caption("ia"),
+                       st.caption("nc"),
+                       st.caption("nei"),
+                       st.caption("me"),
+                       st.caption("s"),
+                       st.caption("la"),
+                       hc,
+                       dc,
+                       pg,
+                       ne,
+                       ia,
+                       nc,
+                       nei,
+                       me,
+                       s,
+                       la,
+                       spacing,
+                       om,
+                       year,
+                       len,
+                       Vkma,
+                       Mkma};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);
     return ev;
 }
 
-} // namespace
+}  // namespace
 
 Evaluation resolveQND(const Request& req) { return resolveChain(chain::kQND, req); }
 Evaluation resolveQLD(const Request& req) { return resolveChain(chain::kQLD, req); }
@@ -225,4 +263,4 @@ Evaluation calculateQLD(const PageState& st, bool full)
 std::optional<CurrentLimits> currentLimitsQND(const PageState& st) { return chainLimits(chain::kQND, st); }
 std::optional<CurrentLimits> currentLimitsQLD(const PageState& st) { return chainLimits(chain::kQLD, st); }
 
-} // namespace rules::models
+}  // namespace rules::models

@@ -25,23 +25,25 @@ Evaluation resolveVertical(const Request& req)
 
     const QString ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const QString le = r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2,
-                               QString::number(kDefaultLength));
+    const QString le =
+        r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, QString::number(kDefaultLength));
     const int neCount = ne.toInt(), ncCount = nc.toInt();
     const RecalcDeep deep = recalcDeep(le, neCount, QString::number(kDefaultDepth));
     if (!deep.fits && !r.refused())
         r.refuse(QStringLiteral("Недопустимое значение ne=%1: %1 заземлителей длиной %2 м не помещаются в скважину "
                                 "глубиной %3 м; наибольшее допустимое количество: %4")
-                     .arg(ne, le).arg(kMaxDepth).arg(deep.fallbackCount));
+                     .arg(ne, le)
+                     .arg(kMaxDepth)
+                     .arg(deep.fallbackCount));
     const int minimum = deep.fits ? deep.minimum : 1;
-    const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3,
-                               QString::number(kDefaultDepth));
+    const QString hc =
+        r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, QString::number(kDefaultDepth));
     r.list("dc", casingLabel(), units::millimetre(), casings());
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
     r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, QString::number(kDefaultWall));
     const double leValue = num(le);
-    r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(),
-              units::ampere(), defaultCurrent(neCount, ncCount, leValue));
+    r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere(),
+              defaultCurrent(neCount, ncCount, leValue));
     if (ncCount > 1)
         r.decimal("la", spacingLabel(), units::metre(), numtext::formatFloat(num(hc), QStringLiteral("0.00")));
     else
@@ -55,8 +57,8 @@ Evaluation calculateVertical(const PageState& st, bool full)
 {
     using namespace qe;
     Evaluation ev = startCalculation(st);
-    const QString ne = st.text("ne"), nc = st.text("nc"), le = st.text("le"), hc = st.text("hc"),
-                  dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
+    const QString ne = st.text("ne"), nc = st.text("nc"), le = st.text("le"), hc = st.text("hc"), dc = st.text("dc"),
+                  pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
     const int neCount = ne.toInt(), ncCount = nc.toInt();
     const double leValue = num(le);
     // A disabled spacing list (one well) leaves the spacing at the depth.
@@ -70,20 +72,40 @@ Evaluation calculateVertical(const PageState& st, bool full)
         return ev;
     const double a = spacing ? num(la) : num(hc);
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
-    if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, num(hc), num(dc), num(s),
-                                                   num(pg), ncCount, num(ia), a, Vkma, Mkma)))
+    if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, num(hc), num(dc), num(s), num(pg),
+                                                   ncCount, num(ia), a, Vkma, Mkma)))
         return ev;
-    ev.results = {resistance(om), serviceLife(year), length("outLen", len),
-                  Result{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"),
-                         units::cubicMetre(), Vkma},
-                  Result{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
-                         QStringLiteral("т"), Mkma}};
+    ev.results = {
+        resistance(om), serviceLife(year), length("outLen", len),
+        Result{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(), Vkma},
+        Result{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("т"),
+               Mkma}};
     ev.templateName = templateName(Vertical);
     if (full) {
-        VerticalReportInput in{st.caption("hc"), st.caption("dc"), st.caption("pg"), st.caption("ne"),
-                               st.caption("ia"), st.caption("nc"), st.caption("le"), st.caption("s"),
-                               st.caption("la"), hc, dc, pg, ne, ia, nc, le, s, la, spacing,
-                               om, year, len, Vkma, Mkma};
+        VerticalReportInput in{st.caption("hc"),
+                               st.caption("dc"),
+                               st.caption("pg"),
+                               st.caption("ne"),
+                               st.caption("ia"),
+                               st.caption("nc"),
+                               st.caption("le"),
+                               st.caption("s"),
+                               st.caption("la"),
+                               hc,
+                               dc,
+                               pg,
+                               ne,
+                               ia,
+                               nc,
+                               le,
+                               s,
+                               la,
+                               spacing,
+                               om,
+                               year,
+                               len,
+                               Vkma,
+                               Mkma};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);
@@ -120,14 +142,14 @@ Evaluation calculateHorizontal(const PageState& st, bool full)
     if (!numberCheck(ev, {js, ls, he, pg}))
         return ev;
     double om = 0, year = 0, len = 0;
-    if (!formulaCheck(ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, num(js), num(ls),
-                                                     num(he), num(pg))))
+    if (!formulaCheck(
+            ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, num(js), num(ls), num(he), num(pg))))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
     ev.templateName = templateName(Horizontal);
     if (full) {
-        HorizontalReportInput in{st.caption("js"), st.caption("ls"), st.caption("he"), st.caption("pg"),
-                                 js, ls, he, pg, om, year, len};
+        HorizontalReportInput in{
+            st.caption("js"), st.caption("ls"), st.caption("he"), st.caption("pg"), js, ls, he, pg, om, year, len};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);
@@ -136,18 +158,18 @@ Evaluation calculateHorizontal(const PageState& st, bool full)
 
 bool horizontal(int placement) { return placement == qe::Horizontal; }
 
-} // namespace
+}  // namespace
 
 Evaluation resolveQE(const Request& req)
 {
     return horizontal(req.options.value(QStringLiteral("placement"), 0)) ? resolveHorizontal(req)
-                                                                          : resolveVertical(req);
+                                                                         : resolveVertical(req);
 }
 
 Evaluation calculateQE(const PageState& st, bool full)
 {
     return horizontal(st.option(QStringLiteral("placement"))) ? calculateHorizontal(st, full)
-                                                               : calculateVertical(st, full);
+                                                              : calculateVertical(st, full);
 }
 
 std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
@@ -157,4 +179,4 @@ std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
     return qe::currentLimits(st.text("ne").toInt(), st.text("nc").toInt(), num(st.text("le")));
 }
 
-} // namespace rules::models
+}  // namespace rules::models

@@ -11,26 +11,32 @@ namespace rules::models {
 
 OptionSpec typeOption()
 {
-    return {QStringLiteral("type"), QStringLiteral("Тип"), {QStringLiteral("23"), QStringLiteral("43")},
+    return {QStringLiteral("type"),
+            QStringLiteral("Тип"),
+            {QStringLiteral("23"), QStringLiteral("43")},
             {QStringLiteral("23"), QStringLiteral("43")}};
 }
 
 OptionSpec placementOption()
 {
-    return {QStringLiteral("placement"), QStringLiteral("Тип размещения"),
+    return {QStringLiteral("placement"),
+            QStringLiteral("Тип размещения"),
             {QStringLiteral("vertical"), QStringLiteral("horizontal")},
             {QStringLiteral("Вертикальный"), QStringLiteral("Горизонтальный")}};
 }
 
 OptionSpec beddingOption()
 {
-    return {QStringLiteral("bedding"), QStringLiteral("Грунт"), {QStringLiteral("kma"), QStringLiteral("local")},
+    return {QStringLiteral("bedding"),
+            QStringLiteral("Грунт"),
+            {QStringLiteral("kma"), QStringLiteral("local")},
             {QStringLiteral("КМА"), QStringLiteral("Местный")}};
 }
 
 OptionSpec wellOption()
 {
-    return {QStringLiteral("well"), QStringLiteral("Тип размещения"),
+    return {QStringLiteral("well"),
+            QStringLiteral("Тип размещения"),
             {QStringLiteral("closed"), QStringLiteral("open")},
             {QStringLiteral("Грунт"), QStringLiteral("Водная среда")}};
 }
@@ -57,7 +63,7 @@ bool digitsOnly(const QString& text)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Resolver::Resolver(const Request& request, Evaluation& evaluation) : m_request(request), m_ev(evaluation)
 {
@@ -132,8 +138,9 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
         if (found < 0) {
             text = *given;
             refuse(refusalText(name, *given,
-                               items.isEmpty() ? QStringLiteral("список пуст")
-                                               : QStringLiteral("допустимые значения: ") + items.join(QStringLiteral(", "))));
+                               items.isEmpty()
+                                   ? QStringLiteral("список пуст")
+                                   : QStringLiteral("допустимые значения: ") + items.join(QStringLiteral(", "))));
         } else {
             m_lastIndex = int(found);
             text = items.at(found);
@@ -162,8 +169,8 @@ QString Resolver::decimal(const char* name, const QString& label, const QString&
     return text;
 }
 
-QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to,
-                        int maxChars, const QString& defaultText)
+QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                        const QString& defaultText)
 {
     QString text = defaultText;
     const QString* given = find(name);
@@ -177,8 +184,9 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
         } else if (!given->isEmpty()) {  // an empty field fails the number check
             const int v = given->toInt();
             if (v < from || v > to)
-                refuse(refusalText(name, *given, to == INT_MAX ? QStringLiteral("допустимы значения не менее %1").arg(from)
-                                                               : QStringLiteral("допустимы значения от %1 до %2").arg(from).arg(to)));
+                refuse(refusalText(name, *given,
+                                   to == INT_MAX ? QStringLiteral("допустимы значения не менее %1").arg(from)
+                                                 : QStringLiteral("допустимы значения от %1 до %2").arg(from).arg(to)));
             else
                 text = QString::number(v);
         }
@@ -205,8 +213,7 @@ QString Resolver::fixed(const char* name, const QString& label, const QString& u
         text = *given;
     else if (given) {
         double a = 0, b = 0;
-        if (!numtext::tryParse(*given, a) || !numtext::tryParse(value, b) || a != b)
-        {
+        if (!numtext::tryParse(*given, a) || !numtext::tryParse(value, b) || a != b) {
             text = *given;
             refuse(refusalText(name, *given, QStringLiteral("при этом выборе поле равно %1").arg(value)));
         }
@@ -263,7 +270,7 @@ bool fail(Evaluation& ev, Stage stage, const PageError& error)
     ev.error = error;
     return false;
 }
-} // namespace
+}  // namespace
 
 bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage)
 {
@@ -293,8 +300,8 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
     // A quantity of material (activator volume or mass) below zero is a
     // design that cannot be built, e.g. anodes that do not fit their well.
     for (const Result& r : std::as_const(ev.results)) {
-        const bool material = r.unit == units::cubicMetre() || r.unit == QStringLiteral("кг")
-                              || r.unit == QStringLiteral("т");
+        const bool material =
+            r.unit == units::cubicMetre() || r.unit == QStringLiteral("кг") || r.unit == QStringLiteral("т");
         if (material && r.value < 0)
             return fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
     }
@@ -330,8 +337,8 @@ Result activatorMass(double Mqfsv2)
             Mqfsv2};
 }
 
-void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len,
-                    bool activator, bool vertical, double V, double M)
+void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
+                    bool vertical, double V, double M)
 {
     ev.results = {resistance(om), serviceLife(year), length(lengthField, len)};
     if (activator)
@@ -340,7 +347,7 @@ void surfaceResults(Evaluation& ev, double om, double year, const char* lengthFi
         ev.results << activatorMass(M);
 }
 
-} // namespace rules::models
+}  // namespace rules::models
 
 namespace rules::models {
 
@@ -390,4 +397,4 @@ Evaluation Model::evaluate(const Request& request) const
     return calculate(state, request.full);
 }
 
-} // namespace rules::models
+}  // namespace rules::models

@@ -94,7 +94,7 @@ inline QString ohmMetre() { return QStringLiteral("Ом·м"); }
 inline QString ampere() { return QStringLiteral("А"); }
 inline QString pieces() { return QStringLiteral("шт."); }
 inline QString cubicMetre() { return QStringLiteral("м³"); }
-} // namespace units
+}  // namespace units
 
 // The note of the spacing, disabled with one well.
 inline QString oneWell() { return QStringLiteral("недоступно при одной скважине (задается при nc от 2)"); }
@@ -109,7 +109,7 @@ Result activatorMass(double Mqfsv2);    // kg
 // The results of a surface page: resistance, service life and length (named
 // `lengthField`), plus the activator volume when bedded in activator and its
 // mass in boreholes.
-void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len,
-                    bool activator, bool vertical, double V, double M);
+void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
+                    bool vertical, double V, double M);
 
-} // namespace rules::models
+}  // namespace rules::models

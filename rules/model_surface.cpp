@@ -14,7 +14,7 @@ namespace rules::models {
 namespace {
 // The spacing list starts at the depth.
 QString firstSpacing(const QString& hc) { return numtext::formatFloat(num(hc), QStringLiteral("0.0")); }
-} // namespace
+}  // namespace
 
 Evaluation resolveQFC(const Request& req)
 {
@@ -28,7 +28,8 @@ Evaluation resolveQFC(const Request& req)
     const QString ne = r.list("ne", qfc::anodeCountLabel(type), units::pieces(), anodes);
     const double n = num(ne);
     r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), qfc::defaultResistivity());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere(), qfc::defaultCurrent(n));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere(),
+              qfc::defaultCurrent(n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
     screenOrder(ev, {"pg", "hc", "ne", "ia", "la"});
@@ -45,20 +46,31 @@ Evaluation calculateQFC(const PageState& st, bool full)
     Evaluation ev = startCalculation(st);
     const int type = st.option(QStringLiteral("type"));
     const int placement = st.option(QStringLiteral("placement"));
-    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"),
-                  la = st.text("la");
+    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"), la = st.text("la");
 
     if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, currentLimitsQFC(st)))
         return ev;
     double om = 0, year = 0, len = 0;
-    if (!formulaCheck(ev, formulas::QFC(num(hc), num(pg), num(ne), num(ia), num(la), type, placement, om, year,
-                                        len)))
+    if (!formulaCheck(ev, formulas::QFC(num(hc), num(pg), num(ne), num(ia), num(la), type, placement, om, year, len)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
     ev.templateName = QStringLiteral("QFC.tpl");
     if (full) {
-        qfc::ReportInput in{type, placement, st.caption("hc"), st.caption("pg"), st.caption("ne"),
-                            st.caption("ia"), st.caption("la"), hc, pg, ne, ia, la, om, year, len};
+        qfc::ReportInput in{type,
+                            placement,
+                            st.caption("hc"),
+                            st.caption("pg"),
+                            st.caption("ne"),
+                            st.caption("ia"),
+                            st.caption("la"),
+                            hc,
+                            pg,
+                            ne,
+                            ia,
+                            la,
+                            om,
+                            year,
+                            len};
         ev.report = qfc::reportValues(in);
     }
     plausibilityCheck(ev, om);
@@ -67,13 +79,13 @@ Evaluation calculateQFC(const PageState& st, bool full)
 
 namespace {
 
-using CalcVertActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double,
-                                                   double&, double&, double&, double&, double&);
-using CalcHorzActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double,
-                                                   double, double&, double&, double&);
+using CalcVertActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double&,
+                                                   double&, double&, double&, double&);
+using CalcHorzActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double,
+                                                   double&, double&, double&);
 using CalcLocal = formulas::CalcStatus (*)(double, double, double, double, double, double&, double&, double&);
 
-} // namespace
+}  // namespace
 
 Evaluation resolveQFS(const Request& req)
 {
@@ -96,7 +108,8 @@ Evaluation resolveQFS(const Request& req)
         r.decimal("fh", fill9Label(placement), units::metre(), defaultFillSide());
         r.decimal("fw", fillWidthLabel(), units::metre(), defaultFillSide());
     }
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(type))) : QString(), units::ampere(), defaultCurrent(n, type));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(type))) : QString(), units::ampere(),
+              defaultCurrent(n, type));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
     screenOrder(ev, {"pg", "hc", "d", "lc", "fh", "fw", "ne", "ia", "la"});
@@ -186,4 +199,4 @@ Evaluation calculateQFS(const PageState& st, bool full)
     return ev;
 }
 
-} // namespace rules::models
+}  // namespace rules::models

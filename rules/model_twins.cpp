@@ -27,7 +27,8 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
     const QString ne = r.list("ne", QString::fromUtf8(page.anodeLabel), units::pieces(), anodeCountList(page));
     const double n = num(ne);
     r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere(), defaultCurrent(page, n));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere(),
+              defaultCurrent(page, n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
     screenOrder(ev, {"pg", "hc", "ne", "ia", "la"});
@@ -40,8 +41,7 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     using namespace completesurface;
     Evaluation ev = startCalculation(st);
     const int placement = st.option(QStringLiteral("placement"));
-    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"),
-                  la = st.text("la");
+    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"), la = st.text("la");
     const double n = num(ne);
 
     if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limitsOf(n, page.current)))
@@ -53,8 +53,20 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
     ev.templateName = QLatin1String(page.templateName);
     if (full) {
-        ReportInput in{placement, st.caption("hc"), st.caption("pg"), st.caption("ne"), st.caption("ia"),
-                       st.caption("la"), hc, pg, ne, ia, la, om, year, len};
+        ReportInput in{placement,
+                       st.caption("hc"),
+                       st.caption("pg"),
+                       st.caption("ne"),
+                       st.caption("ia"),
+                       st.caption("la"),
+                       hc,
+                       pg,
+                       ne,
+                       ia,
+                       la,
+                       om,
+                       year,
+                       len};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);
@@ -62,10 +74,9 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
 }
 
 struct GrounderCalcs {
-    formulas::CalcStatus (*vertActivator)(double, double, double, double, double, double, double&, double&,
-                                          double&, double&, double&);
-    formulas::CalcStatus (*horzActivator)(double, double, double, double, double, double, double&, double&,
-                                          double&);
+    formulas::CalcStatus (*vertActivator)(double, double, double, double, double, double, double&, double&, double&,
+                                          double&, double&);
+    formulas::CalcStatus (*horzActivator)(double, double, double, double, double, double, double&, double&, double&);
     CalcRow vertLocal, horzLocal;
 };
 
@@ -83,7 +94,8 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
     const QString ne = r.list("ne", QString::fromUtf8(page.anodeLabel), units::pieces(), anodeCountList(page));
     const double n = num(ne);
     r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere(), defaultCurrent(page, n));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere(),
+              defaultCurrent(page, n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     if (usesVolumeChoice(placement, bedding))
         r.list("v", surface::activatorVolumeLabel(), units::cubicMetre(), activatorVolumeList());
@@ -115,11 +127,10 @@ Evaluation calculateGrounder(const surfacegrounder::Page& page, const GrounderCa
     if (bedding == Activator && placement == Vertical)
         status = calcs.vertActivator(num(hc), num(d), num(pg), n, num(ia), num(la), om, year, len, V, M);
     else if (bedding == Activator)
-        status = calcs.horzActivator(num(hc), num(pg), n, ActivatorVolumes[size_t(k)], num(ia), num(la), om,
-                                     year, len);
+        status = calcs.horzActivator(num(hc), num(pg), n, ActivatorVolumes[size_t(k)], num(ia), num(la), om, year, len);
     else
-        status = (placement == Vertical ? calcs.vertLocal : calcs.horzLocal)(num(hc), num(pg), n, num(ia),
-                                                                            num(la), om, year, len);
+        status = (placement == Vertical ? calcs.vertLocal : calcs.horzLocal)(num(hc), num(pg), n, num(ia), num(la), om,
+                                                                             year, len);
     if (!formulaCheck(ev, status))
         return ev;
 
@@ -175,7 +186,7 @@ std::optional<CurrentLimits> completeLimits(const completesurface::Page& page, c
     return limitsOf(num(st.text("ne")), page.current);
 }
 
-} // namespace
+}  // namespace
 
 Evaluation resolveQNC(const Request& req) { return resolveComplete(completesurface::kQNC, req); }
 Evaluation resolveQLCS(const Request& req) { return resolveComplete(completesurface::kQLCS, req); }
@@ -206,4 +217,4 @@ Evaluation calculateQLS(const PageState& st, bool full)
 std::optional<CurrentLimits> currentLimitsQNS(const PageState& st) { return grounderLimits(surfacegrounder::kQNS, st); }
 std::optional<CurrentLimits> currentLimitsQLS(const PageState& st) { return grounderLimits(surfacegrounder::kQLS, st); }
 
-} // namespace rules::models
+}  // namespace rules::models

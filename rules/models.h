@@ -25,16 +25,16 @@ namespace rules::models {
 
 // An option of a model: a radio group of its page.
 struct OptionSpec {
-    QString name;          // "type", "placement", "bedding", "well"
-    QString caption;       // the radio group's caption
-    QStringList values;    // the words that choose an item, by item index
-    QStringList items;     // the item captions
+    QString name;        // "type", "placement", "bedding", "well"
+    QString caption;     // the radio group's caption
+    QStringList values;  // the words that choose an item, by item index
+    QStringList items;   // the item captions
 };
 
 // An input as the page holds it.
 struct Field {
-    QString name;         // vocabulary word: "hc", "pg", …
-    QString label;        // the page's label caption
+    QString name;   // vocabulary word: "hc", "pg", …
+    QString label;  // the page's label caption
     QString unit;
     QString text;         // the control's text
     QString defaultText;  // its text with nothing given (defaults follow the given counts)
@@ -43,7 +43,7 @@ struct Field {
 };
 
 struct Result {
-    QString name;     // the page's field: outOm, outYear, OutLen or outLen, Vqfsv2, Mqfsv2, Vkma, Mkma
+    QString name;  // the page's field: outOm, outYear, OutLen or outLen, Vqfsv2, Mqfsv2, Vkma, Mkma
     QString caption;
     QString unit;
     double value;
@@ -97,7 +97,7 @@ struct Evaluation {
     QString refusal;
     PageError error{ErrorCode::CalcFailed};
     Stage stage = Stage::None;
-    QList<Field> inputs;   // in the page's screen order
+    QList<Field> inputs;  // in the page's screen order
     // Set once the formula has passed, also when the plausibility test then
     // fails (the page keeps them in its result fields); with `full` also the
     // template and the report values.
@@ -139,4 +139,4 @@ struct InputWord {
 const QList<InputWord>& vocabulary();
 bool isInputWord(const QString& name);
 
-} // namespace rules::models
+}  // namespace rules::models

@@ -62,4 +62,4 @@ constexpr int pageOfCatalogRow(int row)
     return -1;
 }
 
-} // namespace rules
+}  // namespace rules

@@ -70,9 +70,8 @@ EditjsExit editjsExit(const QString& requiredText)
     numtext::tryParse(e.required, js);
     e.length = numtext::formatFloat(countUp(js / 0.15), QStringLiteral("0")).toInt();
     const double b = js / 0.3;
-    e.minimumLength = decimalFraction(b) < 0.1
-                          ? numtext::formatFloat(b, QStringLiteral("0")).toInt() + 1
-                          : int(std::trunc(decimal15(b))) + 2;
+    e.minimumLength = decimalFraction(b) < 0.1 ? numtext::formatFloat(b, QStringLiteral("0")).toInt() + 1
+                                               : int(std::trunc(decimal15(b))) + 2;
     return e;
 }
 
@@ -128,19 +127,36 @@ QString templateName(int placement)
 
 namespace {
 QString f(double v, const char* pattern) { return numtext::formatFloat(v, QLatin1String(pattern)); }
-} // namespace
+}  // namespace
 
 ReportValues reportValues(const VerticalReportInput& in)
 {
     ReportValues r;
     r.Names = placeholderNames(9, 9, 6);
-    r.Values = {in.depthLabel, in.casingLabel, in.resistivityLabel, in.anodeLabel, in.currentLabel,
-                in.wellCountLabel, in.lengthLabel, in.wallLabel, in.spacingLabel,
-                in.depth, in.casing, in.resistivity, in.anodes, in.current, in.wells, in.length, in.wall,
+    r.Values = {in.depthLabel,
+                in.casingLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.wellCountLabel,
+                in.lengthLabel,
+                in.wallLabel,
+                in.spacingLabel,
+                in.depth,
+                in.casing,
+                in.resistivity,
+                in.anodes,
+                in.current,
+                in.wells,
+                in.length,
+                in.wall,
                 in.spacingEnabled ? in.spacing : QStringLiteral("-"),
-                f(in.outOm, "0.00"), f(in.outYear, "0"),
+                f(in.outOm, "0.00"),
+                f(in.outYear, "0"),
                 in.spacingEnabled ? f(roundLength(in.outLen), "0.0") : QStringLiteral("-"),
-                f(in.Vkma, "0.00"), f(in.Mkma, "0.00"), f(in.Mkma / 0.04, "0")};
+                f(in.Vkma, "0.00"),
+                f(in.Mkma, "0.00"),
+                f(in.Mkma / 0.04, "0")};
     return r;
 }
 
@@ -148,10 +164,10 @@ ReportValues reportValues(const HorizontalReportInput& in)
 {
     ReportValues r;
     r.Names = placeholderNames(4, 4, 3);
-    r.Values = {in.requiredLabel, in.structureLabel, in.trenchLabel, in.resistivityLabel,
-                in.required, in.structure, in.trench, in.resistivity,
+    r.Values = {in.requiredLabel,    in.structureLabel,  in.trenchLabel,      in.resistivityLabel,
+                in.required,         in.structure,       in.trench,           in.resistivity,
                 f(in.outOm, "0.00"), f(in.outYear, "0"), f(in.outLen, "0.00")};
     return r;
 }
 
-} // namespace rules::qe
+}  // namespace rules::qe

@@ -14,13 +14,13 @@ namespace rules::qe {
 
 using enum rules::Placement;
 
-inline constexpr int kMaxDepth = 200;      // m
-inline constexpr int kDefaultDepth = 200;  // m
-inline constexpr int kLengthFrom = 2, kLengthTo = 50, kDefaultLength = 50;  // grounder length, m
-inline constexpr int kWallFrom = 1, kWallTo = 12, kDefaultWall = 12;       // casing wall, mm
+inline constexpr int kMaxDepth = 200;                                             // m
+inline constexpr int kDefaultDepth = 200;                                         // m
+inline constexpr int kLengthFrom = 2, kLengthTo = 50, kDefaultLength = 50;        // grounder length, m
+inline constexpr int kWallFrom = 1, kWallTo = 12, kDefaultWall = 12;              // casing wall, mm
 inline constexpr int kRequiredFrom = 1, kRequiredTo = 104, kDefaultRequired = 2;  // Editjs, A
-inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;  // Edithe, m
-inline constexpr double kTrenchLengthFactor = 150;  // k of the trench formula
+inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;         // Edithe, m
+inline constexpr double kTrenchLengthFactor = 150;                                // k of the trench formula
 
 // RangeMinMax of the vertical placement: 0.15 A per metre of grounder, both
 // recommended (min) and allowed (max).
@@ -32,10 +32,10 @@ RangeMinMax rangeMinMax();
 CurrentLimits currentLimits(double ne, double nc, double le);
 QString defaultCurrent(double ne, double nc, double le);  // ne·nc·le·min / 2
 
-QStringList anodeCountList();  // 1 … 6
-QStringList wellCountList();   // 1 … 5
-QString defaultResistivity();          // vertical sEditpg: "50"
-QString defaultTrenchResistivity();    // horizontal Editpg: "100"
+QStringList anodeCountList();        // 1 … 6
+QStringList wellCountList();         // 1 … 5
+QString defaultResistivity();        // vertical sEditpg: "50"
+QString defaultTrenchResistivity();  // horizontal Editpg: "100"
 
 // Depth needed by ne grounders of length le: whole part of
 // ((le + 2.5)·ne + 2), plus 1, m.
@@ -58,9 +58,9 @@ RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthTex
 // js/0.15 (rounded up unless within a tenth above a whole number) and its
 // lower bound js/0.3 rounded plus 1 (within a tenth) or its whole part plus 2.
 struct EditjsExit {
-    QString required;  // Editjs text
-    int length;        // Editls
-    int minimumLength; // lower bound of Editls
+    QString required;   // Editjs text
+    int length;         // Editls
+    int minimumLength;  // lower bound of Editls
 };
 EditjsExit editjsExit(const QString& requiredText);
 
@@ -89,8 +89,8 @@ QString templateName(int placement);
 
 struct VerticalReportInput {
     // Captions of sLabelhc, dc, pg, ne, ia, nc, le, s, la.
-    QString depthLabel, casingLabel, resistivityLabel, anodeLabel, currentLabel, wellCountLabel, lengthLabel,
-        wallLabel, spacingLabel;
+    QString depthLabel, casingLabel, resistivityLabel, anodeLabel, currentLabel, wellCountLabel, lengthLabel, wallLabel,
+        spacingLabel;
     // Texts of sEdithc, dc, pg, ne, ia, nc, le, s and sComboBoxla.
     QString depth, casing, resistivity, anodes, current, wells, length, wall, spacing;
     bool spacingEnabled = false;
@@ -99,12 +99,12 @@ struct VerticalReportInput {
 
 struct HorizontalReportInput {
     QString requiredLabel, structureLabel, trenchLabel, resistivityLabel;  // Labeljs, ls, he, pg
-    QString required, structure, trench, resistivity;                     // Editjs, ls, he, pg
-    double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
+    QString required, structure, trench, resistivity;                      // Editjs, ls, he, pg
+    double outOm = 0, outYear = 0, outLen = 0;                             // ohm, years, m
 };
 
 // QECloseRTF: 24 words; QEHorizontalGroundRTF: 11 words.
 ReportValues reportValues(const VerticalReportInput& in);
 ReportValues reportValues(const HorizontalReportInput& in);
 
-} // namespace rules::qe
+}  // namespace rules::qe

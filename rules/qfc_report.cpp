@@ -32,4 +32,4 @@ ReportValues reportValues(const ReportInput& in)
     return r;
 }
 
-} // namespace rules::qfc
+}  // namespace rules::qfc

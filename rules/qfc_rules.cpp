@@ -7,13 +7,12 @@ namespace rules::qfc {
 
 QString anodeCountLabel(int type)
 {
-    return type == Type43
-               ? QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(43), шт.:")
-               : QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(23), шт.:");
+    return type == Type43 ? QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(43), шт.:")
+                          : QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(23), шт.:");
 }
 
 QString defaultResistivity() { return QStringLiteral("50"); }
 
 QString defaultCurrent(double n) { return rules::defaultCurrent(limitsOf(n, kCurrent)); }
 
-} // namespace rules::qfc
+}  // namespace rules::qfc

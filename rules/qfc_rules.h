@@ -31,4 +31,4 @@ QString defaultResistivity();
 // as general float text.
 QString defaultCurrent(double n);
 
-} // namespace rules::qfc
+}  // namespace rules::qfc

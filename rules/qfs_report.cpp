@@ -18,15 +18,25 @@ ReportValues localSoil(const ReportInput& in, const QString& length)
 {
     ReportValues r;
     r.Names = placeholderNames(9, 6);
-    r.Values = {typeWord(in.type), surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel,
-                in.anodeLabel, in.currentLabel, in.spacingLabel, in.depth, in.resistivity, in.anodes,
-                currentText(in.current), in.spacing,
+    r.Values = {typeWord(in.type),
+                surface::placementWord(in.placement),
+                in.depthLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
+                in.depth,
+                in.resistivity,
+                in.anodes,
+                currentText(in.current),
+                in.spacing,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
-                numtext::formatFloat(in.outYear, QStringLiteral("0")), length};
+                numtext::formatFloat(in.outYear, QStringLiteral("0")),
+                length};
     return r;
 }
 
-} // namespace
+}  // namespace
 
 ReportValues reportValuesQFS(const ReportInput& in)
 {
@@ -42,9 +52,20 @@ ReportValues reportValuesQFS3(const ReportInput& in)
 {
     ReportValues r;
     r.Names = placeholderNames(8, 8, 4);
-    r.Values = {typeWord(in.type), surface::placementWord(in.placement), in.depthLabel, in.diameterLabel,
-                in.resistivityLabel, in.anodeLabel, in.currentLabel, in.spacingLabel,
-                in.depth, in.diameter, in.resistivity, in.anodes, currentText(in.current), in.spacing,
+    r.Values = {typeWord(in.type),
+                surface::placementWord(in.placement),
+                in.depthLabel,
+                in.diameterLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
+                in.depth,
+                in.diameter,
+                in.resistivity,
+                in.anodes,
+                currentText(in.current),
+                in.spacing,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
                 numtext::formatFloat(in.outYear, QStringLiteral("0")),
                 numtext::formatFloat(roundLength(in.outLen), QStringLiteral("0.0")),
@@ -57,13 +78,23 @@ ReportValues reportValuesQFS3(const ReportInput& in)
 ReportValues reportValuesQFS4(const ReportInput& in, double& Vqfsv2)
 {
     Vqfsv2 = trenchActivatorVolume(in.type, numtext::numberOr0(in.fillHeight), numtext::numberOr0(in.fillWidth),
-                                   numtext::numberOr0(in.fillLength),
-                                   numtext::numberOr0(in.anodes));
+                                   numtext::numberOr0(in.fillLength), numtext::numberOr0(in.anodes));
     ReportValues r;
     r.Names = placeholderNames(8, 8, 4);
-    r.Values = {typeWord(in.type), surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel,
-                in.anodeLabel, in.currentLabel, in.spacingLabel, in.volumeLabel.left(qMax<qsizetype>(0, in.volumeLabel.size() - 3)),
-                in.depth, in.resistivity, in.anodes, currentText(in.current), in.spacing, in.volumeItem,
+    r.Values = {typeWord(in.type),
+                surface::placementWord(in.placement),
+                in.depthLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
+                in.volumeLabel.left(qMax<qsizetype>(0, in.volumeLabel.size() - 3)),
+                in.depth,
+                in.resistivity,
+                in.anodes,
+                currentText(in.current),
+                in.spacing,
+                in.volumeItem,
                 numtext::formatFloat(in.outOm, QStringLiteral("0.00")),
                 numtext::formatFloat(in.outYear, QStringLiteral("0")),
                 numtext::formatFloat(roundLength(in.outLen), QStringLiteral("0.0")),
@@ -73,4 +104,4 @@ ReportValues reportValuesQFS4(const ReportInput& in, double& Vqfsv2)
     return r;
 }
 
-} // namespace rules::qfs
+}  // namespace rules::qfs

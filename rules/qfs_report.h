@@ -17,16 +17,16 @@ struct ReportInput {
     QString spacingLabel;      // sLabel5
     QString volumeLabel;       // sLabel7
     // Control texts as they stand.
-    QString depth;       // sComboBox1
-    QString diameter;    // sEdit1
-    QString resistivity; // sEdit2
-    QString anodes;      // sComboBox2
-    QString current;     // sEdit4
-    QString spacing;     // sComboBox3
-    QString volumeItem;  // sComboBox4 (hidden; its first item)
-    QString fillHeight;  // sEditA, trench
-    QString fillWidth;   // sEditB, trench
-    QString fillLength;  // sEditlc
+    QString depth;        // sComboBox1
+    QString diameter;     // sEdit1
+    QString resistivity;  // sEdit2
+    QString anodes;       // sComboBox2
+    QString current;      // sEdit4
+    QString spacing;      // sComboBox3
+    QString volumeItem;   // sComboBox4 (hidden; its first item)
+    QString fillHeight;   // sEditA, trench
+    QString fillWidth;    // sEditB, trench
+    QString fillLength;   // sEditlc
     // Results.
     double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
     double Vqfsv2 = 0, Mqfsv2 = 0;              // m³, kg (vertical activator)
@@ -46,4 +46,4 @@ ReportValues reportValuesQFS3(const ReportInput& in);
 // count follow.
 ReportValues reportValuesQFS4(const ReportInput& in, double& Vqfsv2);
 
-} // namespace rules::qfs
+}  // namespace rules::qfs

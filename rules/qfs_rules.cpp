@@ -32,23 +32,19 @@ QString defaultFillSide() { return QStringLiteral("0.3"); }
 
 QString anodeCountLabel(int type)
 {
-    return type == Type43
-               ? QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFS(43), шт.:")
-               : QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFS(23), шт.:");
+    return type == Type43 ? QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFS(43), шт.:")
+                          : QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFS(23), шт.:");
 }
 
 namespace {
 QString heightCaption() { return QStringLiteral("Высота засыпки коксо-минерального активатора в скважине, м:"); }
 QString lengthCaption() { return QStringLiteral("Длина засыпки коксо-минерального активатора в скважине, м:"); }
-} // namespace
+}  // namespace
 
 QString fillLcLabel(int placement) { return placement == Horizontal ? lengthCaption() : heightCaption(); }
 QString fill9Label(int placement) { return placement == Horizontal ? heightCaption() : lengthCaption(); }
 
-QString fillWidthLabel()
-{
-    return QStringLiteral("Ширина засыпки коксо-минерального активатора в скважине, м:");
-}
+QString fillWidthLabel() { return QStringLiteral("Ширина засыпки коксо-минерального активатора в скважине, м:"); }
 
 bool usesDiameter(int placement, int bedding) { return placement == Vertical && bedding == Activator; }
 bool usesFillLc(int bedding) { return bedding == Activator; }
@@ -63,10 +59,10 @@ QString templateName(int placement, int bedding)
 
 double trenchActivatorVolume(int type, double fillHeight, double fillWidth, double fillLength, double n)
 {
-    const double one = type == Type43 ? fillHeight * fillWidth * (fillLength + 0.2)
-                                      : fillHeight * fillWidth * fillLength;
+    const double one =
+        type == Type43 ? fillHeight * fillWidth * (fillLength + 0.2) : fillHeight * fillWidth * fillLength;
     const double total = one * n;
     return std::trunc(decimal15(total)) == 0 ? cutDecimals(total, 3) : cutDecimals(total, 2);
 }
 
-} // namespace rules::qfs
+}  // namespace rules::qfs

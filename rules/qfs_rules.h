@@ -46,12 +46,12 @@ QString anodeCountLabel(int type);  // sLabel3
 // exchanged in a trench.
 QString fillLcLabel(int placement);
 QString fill9Label(int placement);
-QString fillWidthLabel();           // sLabel10
+QString fillWidthLabel();  // sLabel10
 
 // Which inputs a choice enables.
-bool usesDiameter(int placement, int bedding);       // sEdit1: vertical, activator
-bool usesFillLc(int bedding);                        // sEditlc: activator
-bool usesTrenchFill(int placement, int bedding);     // sEditA, sEditB: horizontal, activator
+bool usesDiameter(int placement, int bedding);    // sEdit1: vertical, activator
+bool usesFillLc(int bedding);                     // sEditlc: activator
+bool usesTrenchFill(int placement, int bedding);  // sEditA, sEditB: horizontal, activator
 
 // Template of a choice: "QFS3.tpl" (vertical activator), "QFS.tpl" (vertical
 // local soil), "QFS4_1.tpl" (horizontal activator), "QFS2.tpl" (horizontal
@@ -61,7 +61,6 @@ QString templateName(int placement, int bedding);
 // Activator volume in a trench: of one grounder Hf·Wf·Lf (type 23) or
 // Hf·Wf·(Lf + 0.2) (type 43), m³; times n and cut to three decimals when the
 // total is below 1 m³, to two otherwise (cut on the decimal value).
-double trenchActivatorVolume(int type, double fillHeight, double fillWidth, double fillLength,
-                             double n);
+double trenchActivatorVolume(int type, double fillHeight, double fillWidth, double fillLength, double n);
 
-} // namespace rules::qfs
+}  // namespace rules::qfs

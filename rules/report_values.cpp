@@ -12,7 +12,7 @@ QStringList group(const QString& stem, int count)
         words << (i == 10 ? stem + QStringLiteral("_1") : stem + QString::number(i));
     return words;
 }
-} // namespace
+}  // namespace
 
 QStringList placeholderNames(int names, int namesS, int vars)
 {
@@ -26,4 +26,4 @@ QString patternText(const QString& text, const QString& pattern)
     return numtext::tryParse(text, v) ? numtext::formatFloat(v, pattern) : text;
 }
 
-} // namespace rules
+}  // namespace rules

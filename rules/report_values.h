@@ -21,4 +21,4 @@ QStringList placeholderNames(int names, int namesS, int vars = 0);
 // current "2.5" with "0.0"); the text itself when it is not a number.
 QString patternText(const QString& text, const QString& pattern);
 
-} // namespace rules
+}  // namespace rules

@@ -72,13 +72,13 @@ QString itemValue(const QString& item)
 
 // Tallies of the designs that fell short, for the message when none is left.
 struct Stats {
-    qint64 computed = 0;          // the model gave results
-    qint64 currentRefused = 0;    // arrangements whose current check refuses I
-    double mostCurrent = 0;       // the largest allowed current among them, A
-    qint64 passedLimits = 0;      // computed and within the kind, bedding, length, depth and count limits
+    qint64 computed = 0;        // the model gave results
+    qint64 currentRefused = 0;  // arrangements whose current check refuses I
+    double mostCurrent = 0;     // the largest allowed current among them, A
+    qint64 passedLimits = 0;    // computed and within the kind, bedding, length, depth and count limits
     qint64 meetR = 0;
-    std::optional<Design> leastR;      // lowest resistance among passedLimits
-    std::optional<Design> longestLife; // longest life among those meeting R
+    std::optional<Design> leastR;       // lowest resistance among passedLimits
+    std::optional<Design> longestLife;  // longest life among those meeting R
 };
 
 QString describe(const Design& d)
@@ -97,8 +97,7 @@ class ModelSearch {
 public:
     ModelSearch(const Model& model, const Question& q, const QHash<QString, int>& options, qint64& evaluated,
                 Stats& stats, QList<Design>& out, const std::atomic<bool>& stop)
-        : m_model(model), m_q(q), m_options(options), m_evaluated(evaluated), m_stats(stats), m_out(out),
-          m_stop(stop)
+        : m_model(model), m_q(q), m_options(options), m_evaluated(evaluated), m_stats(stats), m_out(out), m_stop(stop)
     {
         QStringList captions;
         for (const OptionSpec& o : model.options) {
@@ -185,7 +184,10 @@ private:
         return w == "d" || w == "dc" || w == "v" || w == "la";
     }
 
-    static bool isDepth(int step) { return kStepped[step] == std::string_view("hc") || kStepped[step] == std::string_view("he"); }
+    static bool isDepth(int step)
+    {
+        return kStepped[step] == std::string_view("hc") || kStepped[step] == std::string_view("he");
+    }
 
     // The values to step through: the value given for each and the text the control then holds.
     QList<QPair<QString, QString>> choices(const Field& f, const char* word) const
@@ -270,9 +272,8 @@ private:
 
         // The question's limits on the arrangement.
         if ((m_q.bedding == Bedding::Activator && !d.activatorVolume)
-            || (m_q.bedding == Bedding::Local && d.activatorVolume)
-            || (m_q.maxLength && d.length > *m_q.maxLength) || (m_q.maxDepth && d.depth > *m_q.maxDepth)
-            || (m_q.maxCount && d.grounders > *m_q.maxCount))
+            || (m_q.bedding == Bedding::Local && d.activatorVolume) || (m_q.maxLength && d.length > *m_q.maxLength)
+            || (m_q.maxDepth && d.depth > *m_q.maxDepth) || (m_q.maxCount && d.grounders > *m_q.maxCount))
             return;
         ++m_stats.passedLimits;
         if (!m_stats.leastR || d.resistance < m_stats.leastR->resistance)
@@ -320,7 +321,7 @@ QString nothingFound(const Question& q, const Stats& st)
 
 bool positiveNumber(const QString& text, double& v) { return numtext::tryParse(text, v) && v > 0; }
 
-} // namespace
+}  // namespace
 
 QString checkQuestion(const Question& q)
 {
@@ -504,9 +505,6 @@ QStringList words(const Design& d)
     return w;
 }
 
-QString commandLine(const Design& d)
-{
-    return d.model->code + QLatin1Char(' ') + words(d).join(QLatin1Char(' '));
-}
+QString commandLine(const Design& d) { return d.model->code + QLatin1Char(' ') + words(d).join(QLatin1Char(' ')); }
 
-} // namespace rules::selection
+}  // namespace rules::selection

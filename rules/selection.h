@@ -34,8 +34,8 @@ enum class Kind { Any, Surface, Deep };
 enum class Bedding { Any, Activator, Local };
 
 struct Question {
-    QString resistivity;  // ρ, Ω·m, as typed (digits and a point)
-    QString current;      // I, A, as typed
+    QString resistivity;       // ρ, Ω·m, as typed (digits and a point)
+    QString current;           // I, A, as typed
     double maxResistance = 0;  // R, Ω: the design's resistance must not exceed it
     double minLife = 0;        // T, years: the design's service life must reach it
     Kind kind = Kind::Any;
@@ -51,24 +51,24 @@ QString checkQuestion(const Question& q);
 
 struct Design {
     const models::Model* model = nullptr;
-    models::Request request;  // options and inputs that reproduce it (`full` false)
-    QString optionText;       // the option item captions, e.g. "43, Горизонтальный, КМА"
-    int grounders = 0;        // anodes or grounders, all wells together
-    int wells = 0;            // wells of a deep field (0 on the surface)
-    double depth = 0;         // hc (he for QE in a trench), m
-    double spacing = 0;       // between grounders or wells, m
-    double resistance = 0;    // Ω
-    double life = 0;          // years
-    double length = 0;        // m
+    models::Request request;                // options and inputs that reproduce it (`full` false)
+    QString optionText;                     // the option item captions, e.g. "43, Горизонтальный, КМА"
+    int grounders = 0;                      // anodes or grounders, all wells together
+    int wells = 0;                          // wells of a deep field (0 on the surface)
+    double depth = 0;                       // hc (he for QE in a trench), m
+    double spacing = 0;                     // between grounders or wells, m
+    double resistance = 0;                  // Ω
+    double life = 0;                        // years
+    double length = 0;                      // m
     std::optional<double> activatorVolume;  // m³, where the design is bedded in activator
-    bool pareto = false;      // no other design is as good on length, resistance and life and better on one
+    bool pareto = false;  // no other design is as good on length, resistance and life and better on one
 };
 
 struct Selection {
     QList<Design> designs;  // ranked: fewest grounders, then shortest length, then lowest resistance
     qint64 evaluated = 0;   // designs run through the model
     bool cancelled = false;
-    QString nothingFound;   // with no design: which condition rules everything out
+    QString nothingFound;  // with no design: which condition rules everything out
 };
 
 // Called between models with the number of models done and their total;
@@ -92,4 +92,4 @@ QStringList words(const Design& d);
 // "MODEL word …".
 QString commandLine(const Design& d);
 
-} // namespace rules::selection
+}  // namespace rules::selection

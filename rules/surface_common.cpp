@@ -29,15 +29,11 @@ DepthRange diameterRange(int bedding)
 
 QString depthLabel(int placement)
 {
-    return placement == Horizontal
-               ? QStringLiteral("Глубина траншеи для монтажа анодного заземлителя, м:")
-               : QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:");
+    return placement == Horizontal ? QStringLiteral("Глубина траншеи для монтажа анодного заземлителя, м:")
+                                   : QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:");
 }
 
-QString resistivityLabel()
-{
-    return QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:");
-}
+QString resistivityLabel() { return QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:"); }
 
 QString spacingLabel() { return QStringLiteral("Расстояние между анодными заземлителями, м:"); }
 
@@ -59,4 +55,4 @@ QString activatorVolumeReportLabel()
     return label.left(label.size() - 3);
 }
 
-} // namespace rules::surface
+}  // namespace rules::surface

@@ -28,11 +28,11 @@ QStringList diameterList();
 // page then clears it).
 DepthRange diameterRange(int bedding);
 
-QString depthLabel(int placement);       // sLabel1
-QString resistivityLabel();              // sLabel2
-QString spacingLabel();                  // sLabel5
-QString diameterLabel();                 // sLabel6
-QString activatorVolumeLabel();          // sLabel7, "… м³:"
+QString depthLabel(int placement);  // sLabel1
+QString resistivityLabel();         // sLabel2
+QString spacingLabel();             // sLabel5
+QString diameterLabel();            // sLabel6
+QString activatorVolumeLabel();     // sLabel7, "… м³:"
 
 // "вертикальная" or "горизонтальная", the placement word of the reports.
 QString placementWord(int placement);
@@ -41,4 +41,4 @@ QString placementWord(int placement);
 // three characters ("м³:").
 QString activatorVolumeReportLabel();
 
-} // namespace rules::surface
+}  // namespace rules::surface

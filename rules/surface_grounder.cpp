@@ -27,22 +27,31 @@ QString templateName(const Page& page, int placement, int bedding)
 {
     if (bedding != Activator)
         return QLatin1String(page.localTemplate);
-    return QLatin1String(placement == Vertical ? page.verticalActivatorTemplate
-                                               : page.horizontalActivatorTemplate);
+    return QLatin1String(placement == Vertical ? page.verticalActivatorTemplate : page.horizontalActivatorTemplate);
 }
 
 namespace {
 QString f(double v, const char* pattern) { return numtext::formatFloat(v, QLatin1String(pattern)); }
-} // namespace
+}  // namespace
 
 ReportValues reportValuesLocal(const ReportInput& in)
 {
     ReportValues r;
     r.Names = placeholderNames(8, 6);
-    r.Values = {surface::placementWord(in.placement), in.depthLabel, in.resistivityLabel, in.anodeLabel,
-                in.currentLabel, in.spacingLabel, in.depth, in.resistivity, in.anodes,
-                patternText(in.current, QStringLiteral("0.0")), in.spacing, f(in.outOm, "0.00"),
-                f(in.outYear, "0"), f(roundLength(in.OutLen), "0.0")};
+    r.Values = {surface::placementWord(in.placement),
+                in.depthLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
+                in.depth,
+                in.resistivity,
+                in.anodes,
+                patternText(in.current, QStringLiteral("0.0")),
+                in.spacing,
+                f(in.outOm, "0.00"),
+                f(in.outYear, "0"),
+                f(roundLength(in.OutLen), "0.0")};
     return r;
 }
 
@@ -50,11 +59,26 @@ ReportValues reportValuesVerticalActivator(const Page& page, const ReportInput& 
 {
     ReportValues r;
     r.Names = placeholderNames(8, 8, 4);
-    r.Values = {QString::fromUtf8(page.modelKey), surface::placementWord(in.placement), in.depthLabel,
-                in.diameterLabel, in.resistivityLabel, in.anodeLabel, in.currentLabel, in.spacingLabel,
-                in.depth, in.diameter, in.resistivity, in.anodes, patternText(in.current, QStringLiteral("0.0")),
-                in.spacing, f(in.outOm, "0.00"), f(in.outYear, "0"), f(roundLength(in.OutLen), "0.0"),
-                f(in.Vqfsv2, "0.00"), f(in.Mqfsv2 / 1000, "0.000"), f(countUp(in.Mqfsv2 / 40), "0")};
+    r.Values = {QString::fromUtf8(page.modelKey),
+                surface::placementWord(in.placement),
+                in.depthLabel,
+                in.diameterLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
+                in.depth,
+                in.diameter,
+                in.resistivity,
+                in.anodes,
+                patternText(in.current, QStringLiteral("0.0")),
+                in.spacing,
+                f(in.outOm, "0.00"),
+                f(in.outYear, "0"),
+                f(roundLength(in.OutLen), "0.0"),
+                f(in.Vqfsv2, "0.00"),
+                f(in.Mqfsv2 / 1000, "0.000"),
+                f(countUp(in.Mqfsv2 / 40), "0")};
     return r;
 }
 
@@ -66,14 +90,27 @@ ReportValues reportValuesHorizontalActivator(const Page& page, const ReportInput
     Vqfsv2 = n * ActivatorVolumes[size_t(k)];
     ReportValues r;
     r.Names = placeholderNames(8, 8, 4);
-    r.Values = {QString::fromUtf8(page.modelKey), surface::placementWord(in.placement), in.depthLabel,
-                in.resistivityLabel, in.anodeLabel, in.currentLabel, in.spacingLabel,
+    r.Values = {QString::fromUtf8(page.modelKey),
+                surface::placementWord(in.placement),
+                in.depthLabel,
+                in.resistivityLabel,
+                in.anodeLabel,
+                in.currentLabel,
+                in.spacingLabel,
                 in.volumeLabel.left(qMax<qsizetype>(0, in.volumeLabel.size() - 3)),
-                in.depth, in.resistivity, in.anodes, patternText(in.current, QStringLiteral("0.0")), in.spacing,
-                in.volumeItem, f(in.outOm, "0.00"), f(in.outYear, "0"), f(roundLength(in.OutLen), "0.0"),
-                f(Vqfsv2, "0.00"), f(n * ActivatorBags[size_t(k)] * 40 / 1000, "0.000"),
+                in.depth,
+                in.resistivity,
+                in.anodes,
+                patternText(in.current, QStringLiteral("0.0")),
+                in.spacing,
+                in.volumeItem,
+                f(in.outOm, "0.00"),
+                f(in.outYear, "0"),
+                f(roundLength(in.OutLen), "0.0"),
+                f(Vqfsv2, "0.00"),
+                f(n * ActivatorBags[size_t(k)] * 40 / 1000, "0.000"),
                 f(n * ActivatorBags[size_t(k)], "0")};
     return r;
 }
 
-} // namespace rules::surfacegrounder
+}  // namespace rules::surfacegrounder

@@ -19,21 +19,33 @@ using surface::LocalSoil;
 using surface::Vertical;
 
 struct Page {
-    const char* code;          // "QNS", "QLS"
-    const char* title;         // sLabel8
-    const char* anodeLabel;    // sLabel3
-    double currentPerAnode;    // allowed and recommended current per grounder, A
-    int anodesTo;              // grounders 2 … anodesTo by 2
-    const char* modelKey;      // report word varName1 of the activator reports
-    const char* localTemplate, *verticalActivatorTemplate, *horizontalActivatorTemplate;
+    const char* code;        // "QNS", "QLS"
+    const char* title;       // sLabel8
+    const char* anodeLabel;  // sLabel3
+    double currentPerAnode;  // allowed and recommended current per grounder, A
+    int anodesTo;            // grounders 2 … anodesTo by 2
+    const char* modelKey;    // report word varName1 of the activator reports
+    const char *localTemplate, *verticalActivatorTemplate, *horizontalActivatorTemplate;
 };
 
-inline constexpr Page kQNS{"QNS", "«Ладарит»-QN поверхностные",
+inline constexpr Page kQNS{"QNS",
+                           "«Ладарит»-QN поверхностные",
                            "Количество анодов в анодном заземлителе \"Ладарит\"-QN, шт.:",
-                           3.0, 34, "poverhostnie", "QNS.tpl", "QNSCocsV.tpl", "QNSCocsH.tpl"};
-inline constexpr Page kQLS{"QLS", "«Ладарит»-QLS",
+                           3.0,
+                           34,
+                           "poverhostnie",
+                           "QNS.tpl",
+                           "QNSCocsV.tpl",
+                           "QNSCocsH.tpl"};
+inline constexpr Page kQLS{"QLS",
+                           "«Ладарит»-QLS",
                            "Количество анодов в анодном заземлителе \"Ладарит\"-QLS, шт.:",
-                           4.5, 22, "qls", "QLS.tpl", "QLSCocsV.tpl", "QLSCocsH.tpl"};
+                           4.5,
+                           22,
+                           "qls",
+                           "QLS.tpl",
+                           "QLSCocsV.tpl",
+                           "QLSCocsH.tpl"};
 
 // Activator per grounder in a trench, by the item of the volume list
 // ("0.050 [1 мешок]" … "0.150 [3 мешка]"): volume, m³, and 40 kg bags.
@@ -59,10 +71,10 @@ struct ReportInput {
     int placement;    // 0: vertical, 1: horizontal
     int volumeIndex;  // item of sComboBox4 (trench activator)
     QString depthLabel, diameterLabel, resistivityLabel, anodeLabel, currentLabel, spacingLabel,
-        volumeLabel;  // sLabel1, 6, 2, 3, 4, 5, 7
+        volumeLabel;                                                             // sLabel1, 6, 2, 3, 4, 5, 7
     QString depth, diameter, resistivity, anodes, current, spacing, volumeItem;  // control texts
-    double outOm = 0, outYear = 0, OutLen = 0;  // ohm, years, m
-    double Vqfsv2 = 0, Mqfsv2 = 0;              // m³, kg (vertical activator)
+    double outOm = 0, outYear = 0, OutLen = 0;                                   // ohm, years, m
+    double Vqfsv2 = 0, Mqfsv2 = 0;                                               // m³, kg (vertical activator)
 };
 
 // QNSRTF / QLSRTF (local soil): 14 words.
@@ -73,4 +85,4 @@ ReportValues reportValuesVerticalActivator(const Page& page, const ReportInput& 
 // volume n·ActivatorVolumes[k], m³.
 ReportValues reportValuesHorizontalActivator(const Page& page, const ReportInput& in, double& Vqfsv2);
 
-} // namespace rules::surfacegrounder
+}  // namespace rules::surfacegrounder

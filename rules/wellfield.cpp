@@ -96,8 +96,7 @@ QString spacingLabel() { return QStringLiteral("Расстояние между 
 
 QString templateName(const Page& page, int bedding)
 {
-    return QLatin1String(bedding == Activator && page.activatorOffered ? page.activatorTemplate
-                                                                       : page.localTemplate);
+    return QLatin1String(bedding == Activator && page.activatorOffered ? page.activatorTemplate : page.localTemplate);
 }
 
-} // namespace rules::wellfield
+}  // namespace rules::wellfield

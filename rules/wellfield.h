@@ -16,16 +16,16 @@ inline constexpr int kMaxDepth = 200;  // m
 inline constexpr int kWellsTo = 12;    // wells 1 … 12
 
 struct Page {
-    const char* code;             // "QFD" …
-    const char* title;            // sLabel8
-    int anodesTo;                 // anodes per well 1 … anodesTo
-    double depthPerAnode;         // minimum depth rule: depthPerAnode·ne + depthBase, m
+    const char* code;      // "QFD" …
+    const char* title;     // sLabel8
+    int anodesTo;          // anodes per well 1 … anodesTo
+    double depthPerAnode;  // minimum depth rule: depthPerAnode·ne + depthBase, m
     double depthBase;
-    int initialDepth;             // m
-    CurrentFactors current;       // Iallow, Irec per anode, A
-    int beddingAtStart;           // Activator or LocalSoil
-    bool activatorOffered;        // "КМА" can be chosen (QFD, QFDB)
-    double diameterFrom;          // well diameters diameterFrom … 0.350 by 0.025 m (activator pages)
+    int initialDepth;        // m
+    CurrentFactors current;  // Iallow, Irec per anode, A
+    int beddingAtStart;      // Activator or LocalSoil
+    bool activatorOffered;   // "КМА" can be chosen (QFD, QFDB)
+    double diameterFrom;     // well diameters diameterFrom … 0.350 by 0.025 m (activator pages)
     const char* localTemplate;
     const char* activatorTemplate;  // activator pages only
     const char* volumePattern;      // pattern of the activator volume and tonnes
@@ -34,16 +34,17 @@ struct Page {
     bool spacingHidden = false;
 };
 
-inline constexpr Page kQFD{"QFD", "«Ладарит»-QFD", 4, 6.25, 0.75, 7, {25, 14}, Activator, true, 0.2,
-                           "QFDGround_1.tpl", "QFDCocs_1.tpl", "0.0000", true};
-inline constexpr Page kQFDB{"QFDB", "«Ладарит»-QFDB", 20, 1.75, 1.25, 3, {6, 3.5}, Activator, true, 0.15,
+inline constexpr Page kQFD{
+    "QFD",           "«Ладарит»-QFD", 4,   6.25, 0.75, 7, {25, 14}, Activator, true, 0.2, "QFDGround_1.tpl",
+    "QFDCocs_1.tpl", "0.0000",        true};
+inline constexpr Page kQFDB{"QFDB",           "«Ладарит»-QFDB", 20,      1.75, 1.25, 3, {6, 3.5}, Activator, true, 0.15,
                             "QFDBGround.tpl", "QFDBCocs_1.tpl", "0.000", true};
-inline constexpr Page kQFCD{"QFCD", "«Ладарит»-QFCD", 20, 1.75, 1.25, 3, {8, 4}, LocalSoil, false, 0,
-                            "QFCDGround.tpl", "", "0.000"};
-inline constexpr Page kQNCD{"QNCD", "«Ладарит»-QNCD", 24, 1.75, 1.25, 3, {5, 4}, LocalSoil, false, 0,
-                            "QNCDGround.tpl", "", "0.000"};
-inline constexpr Page kQLCD{"QLCD", "«Ладарит»-QLCD", 24, 1.75, 1.25, 3, {6, 3}, LocalSoil, false, 0,
-                            "QLCDGround.tpl", "", "0.000"};
+inline constexpr Page kQFCD{"QFCD", "«Ладарит»-QFCD", 20, 1.75,   1.25, 3, {8, 4}, LocalSoil, false,
+                            0,      "QFCDGround.tpl", "", "0.000"};
+inline constexpr Page kQNCD{"QNCD", "«Ладарит»-QNCD", 24, 1.75,   1.25, 3, {5, 4}, LocalSoil, false,
+                            0,      "QNCDGround.tpl", "", "0.000"};
+inline constexpr Page kQLCD{"QLCD", "«Ладарит»-QLCD", 24, 1.75,   1.25, 3, {6, 3}, LocalSoil, false,
+                            0,      "QLCDGround.tpl", "", "0.000"};
 
 QStringList anodeCountList(const Page& page);
 QStringList wellCountList();
@@ -78,13 +79,13 @@ QString defaultCurrent(const Page& page, double ne, double nc);
 // The spacing list is enabled from two wells on.
 inline bool spacingEnabled(int nc) { return nc > 1; }
 
-QString depthLabel();        // sLabelhc
-QString diameterLabel();     // sLabeldc
-QString resistivityLabel();  // sLabelpg
+QString depthLabel();                  // sLabelhc
+QString diameterLabel();               // sLabeldc
+QString resistivityLabel();            // sLabelpg
 QString anodeLabel(const Page& page);  // sLabelne
-QString wellCountLabel();    // sLabelnc
-QString spacingLabel();      // sLabela
+QString wellCountLabel();              // sLabelnc
+QString spacingLabel();                // sLabela
 
 QString templateName(const Page& page, int bedding);
 
-} // namespace rules::wellfield
+}  // namespace rules::wellfield

@@ -13,7 +13,7 @@ struct ReportInput {
         spacingLabel;  // sLabelhc, sLabeldc, sLabelpg, sLabelne, sLabelnc, sLabelia, sLabela
     // Control texts as they stand.
     QString depth, diameter, resistivity, anodes, wells, current, spacing;
-    bool spacingEnabled = false;  // sComboBoxla enabled (two wells or more)
+    bool spacingEnabled = false;                // sComboBoxla enabled (two wells or more)
     double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
     double Vqfsv2 = 0, Mqfsv2 = 0;              // m³, kg (activator)
 };
@@ -24,4 +24,4 @@ ReportValues reportValuesGround(const ReportInput& in);
 // Layout Cocs: 20 words; the volume and tonnes with the page's pattern.
 ReportValues reportValuesCocs(const Page& page, const ReportInput& in);
 
-} // namespace rules::wellfield
+}  // namespace rules::wellfield

@@ -12,7 +12,7 @@ namespace {
 // A finite value as decimal text: |value| = d0.d1d2... x 10^exp.
 struct Decimal {
     bool negative = false;
-    std::string digits; // significant digits, first one non-zero unless value is 0
+    std::string digits;  // significant digits, first one non-zero unless value is 0
     int exp = 0;
 };
 
@@ -23,8 +23,7 @@ Decimal toDecimal15(double value)
     Decimal d;
     d.negative = std::signbit(value);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                             std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string s(buf, res.ptr);
     // Form: D.DDDDDDDDDDDDDDe[+-]XX
     const auto ePos = s.find('e');
@@ -59,16 +58,13 @@ void roundTo(Decimal& d, int keep)
             break;
         }
     }
-    if (i < 0) { // carry out of the leading digit
+    if (i < 0) {  // carry out of the leading digit
         d.digits.insert(d.digits.begin(), '1');
         ++d.exp;
     }
 }
 
-bool allZero(const std::string& s)
-{
-    return s.find_first_not_of('0') == std::string::npos;
-}
+bool allZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
 
 void stripTrailingZeros(std::string& s)
 {
@@ -83,7 +79,7 @@ std::string fixedText(const Decimal& d, int decimals)
     // Integer N = |value| * 10^decimals as a digit string.
     std::string n;
     if (!d.digits.empty() && !allZero(d.digits)) {
-        const int places = d.exp + decimals + 1; // digits of N
+        const int places = d.exp + decimals + 1;  // digits of N
         n = d.digits;
         if (places > static_cast<int>(n.size()))
             n.append(static_cast<std::size_t>(places - static_cast<int>(n.size())), '0');
@@ -129,12 +125,9 @@ QString nonFiniteText(double value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-QString fromStd(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString fromStd(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-} // namespace
+}  // namespace
 
 QString formatFloat(double value, const QString& pattern)
 {
@@ -253,8 +246,7 @@ bool tryParse(const QString& text, double& value)
         body.push_back('0');
     // Exponent '+' is accepted by from_chars; leading '+' of the number was removed.
     double parsed = 0.0;
-    const auto res = std::from_chars(body.data(), body.data() + body.size(), parsed,
-                                     std::chars_format::general);
+    const auto res = std::from_chars(body.data(), body.data() + body.size(), parsed, std::chars_format::general);
     if (res.ec != std::errc() || res.ptr != body.data() + body.size())
         return false;
     if (!std::isfinite(parsed))
@@ -272,4 +264,4 @@ double RoundEx(double X)
     return std::ceil(X);
 }
 
-} // namespace numtext
+}  // namespace numtext

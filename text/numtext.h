@@ -35,4 +35,4 @@ double numberOr0(const QString& text);
 // 2.5 -> 3.0, 2.7 -> 3.0, 12.25 -> 12.5).
 double RoundEx(double X);
 
-} // namespace numtext
+}  // namespace numtext

@@ -49,7 +49,7 @@ QString modelText(int entry)
     return TCatalogTable::HtmlText(QString::fromUtf8(e.name), QString::fromUtf8(e.description),
                                    QString::fromUtf8(e.designation));
 }
-} // namespace
+}  // namespace
 
 class TestCatalog : public QObject {
     Q_OBJECT
@@ -198,7 +198,11 @@ void TestCatalog::rows_data()
 
 void TestCatalog::rows()
 {
-    QFETCH(int, row); QFETCH(int, kind); QFETCH(int, level); QFETCH(QString, heading); QFETCH(int, entry);
+    QFETCH(int, row);
+    QFETCH(int, kind);
+    QFETCH(int, level);
+    QFETCH(QString, heading);
+    QFETCH(int, entry);
     const QModelIndex index = table->indexOfRealRow(row);
     QVERIFY(index.isValid());
     QCOMPARE(table->realRowAt(index), row);
@@ -229,18 +233,34 @@ void TestCatalog::clickRow_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("details");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("family heading") << 8 << 2 << -1 << "" << "az-magn.html" << "";
-    QTest::newRow("use heading") << 12 << 2 << -1 << "" << "az-glub.html" << "";
-    QTest::newRow("QFC") << 3 << 2 << 1 << "Расчет «Ладарит»-QFC" << "qfc.html" << "qfc.tpl";
-    QTest::newRow("QN surface") << 10 << 2 << 5 << "Расчет «Ладарит»-QN поверхностные" << "qns.html" << "qns.tpl";
-    QTest::newRow("QN deep, picture") << 13 << 1 << 7 << "Расчет «Ладарит»-QN глубинные" << "qnd.html" << "qnd.tpl";
-    QTest::newRow("QE") << 23 << 2 << 13 << "Расчет «Ладарит»-QE" << "qe.html" << "qe.tpl";
+    QTest::newRow("family heading") << 8 << 2 << -1 << ""
+                                    << "az-magn.html"
+                                    << "";
+    QTest::newRow("use heading") << 12 << 2 << -1 << ""
+                                 << "az-glub.html"
+                                 << "";
+    QTest::newRow("QFC") << 3 << 2 << 1 << "Расчет «Ладарит»-QFC"
+                         << "qfc.html"
+                         << "qfc.tpl";
+    QTest::newRow("QN surface") << 10 << 2 << 5 << "Расчет «Ладарит»-QN поверхностные"
+                                << "qns.html"
+                                << "qns.tpl";
+    QTest::newRow("QN deep, picture") << 13 << 1 << 7 << "Расчет «Ладарит»-QN глубинные"
+                                      << "qnd.html"
+                                      << "qnd.tpl";
+    QTest::newRow("QE") << 23 << 2 << 13 << "Расчет «Ладарит»-QE"
+                        << "qe.html"
+                        << "qe.tpl";
 }
 
 void TestCatalog::clickRow()
 {
-    QFETCH(int, row); QFETCH(int, column); QFETCH(int, page);
-    QFETCH(QString, caption); QFETCH(QString, details); QFETCH(QString, preview);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, details);
+    QFETCH(QString, preview);
     clickRow(2);  // another model chosen before
     QCOMPARE(form->PreviewName, QStringLiteral("qfs.tpl"));
     form->PreviewChanged = false;
@@ -263,8 +283,8 @@ void TestCatalog::clickRow()
     QCOMPARE(form->sComboBoxScale->isEnabled(), model);
     QCOMPARE(form->sLabelScale->isEnabled(), model);
     // The whole row is chosen.
-    QVERIFY(table->selectionModel()->isRowSelected(table->indexOfRealRow(row).row(),
-                                                   table->indexOfRealRow(row).parent()));
+    QVERIFY(
+        table->selectionModel()->isRowSelected(table->indexOfRealRow(row).row(), table->indexOfRealRow(row).parent()));
 }
 
 void TestCatalog::collapsedGroupKeepsRealRows()
@@ -304,7 +324,8 @@ void TestCatalog::doubleClickTogglesHeading_data()
 
 void TestCatalog::doubleClickTogglesHeading()
 {
-    QFETCH(int, row); QFETCH(QList<int>, collapsed);
+    QFETCH(int, row);
+    QFETCH(QList<int>, collapsed);
     doubleClickRow(row);
     QCOMPARE(table->displayedRows(), collapsed);
     QVERIFY(!table->isNodeExpanded(row));

@@ -31,8 +31,9 @@ void TestDataFolder::missingFolderIsSaidOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(fixture.messages.size(), 1);
     QCOMPARE(fixture.owners.value(0), static_cast<QWidget*>(&form));
-    QCOMPARE(fixture.messages[0], QStringLiteral("Не найдена папка данных программы:\r\n") + QDir::toNativeSeparators(folder)
-                                      + QStringLiteral("\r\nРисунки, справочные сведения и шаблоны отчетов недоступны."));
+    QCOMPARE(fixture.messages[0],
+             QStringLiteral("Не найдена папка данных программы:\r\n") + QDir::toNativeSeparators(folder)
+                 + QStringLiteral("\r\nРисунки, справочные сведения и шаблоны отчетов недоступны."));
 
     // Usable without it: the catalogue, the tabs and the pages' lists go on,
     // and nothing repeats the message.

@@ -30,15 +30,21 @@ void TestInputSets::savedAndOpened_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("options");  // "name=index …"
     QTest::addColumn<QString>("inputs");   // "word=text|…"
-    QTest::newRow("QFC trench, type 43") << 1 << "placement=1 type=1" << "ne=10|pg=120.5|la=7.5";
-    QTest::newRow("QNS trench volume") << 5 << "placement=1" << "v=0.100 [2 мешка]|ne=8";
-    QTest::newRow("QFCD two wells") << 4 << "" << "ne=3|nc=2|pg=35.5";
-    QTest::newRow("QE trench") << 13 << "placement=1" << "pg=80";
+    QTest::newRow("QFC trench, type 43") << 1 << "placement=1 type=1"
+                                         << "ne=10|pg=120.5|la=7.5";
+    QTest::newRow("QNS trench volume") << 5 << "placement=1"
+                                       << "v=0.100 [2 мешка]|ne=8";
+    QTest::newRow("QFCD two wells") << 4 << ""
+                                    << "ne=3|nc=2|pg=35.5";
+    QTest::newRow("QE trench") << 13 << "placement=1"
+                               << "pg=80";
 }
 
 void TestInputSets::savedAndOpened()
 {
-    QFETCH(int, tab); QFETCH(QString, options); QFETCH(QString, inputs);
+    QFETCH(int, tab);
+    QFETCH(QString, options);
+    QFETCH(QString, inputs);
     GuiTestFixture fixture;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("design.ladarit"));
@@ -83,10 +89,9 @@ void TestInputSets::refusedFileChangesNothing_data()
     QTest::newRow("no such file") << QByteArray("<none>") << QStringLiteral("Не удалось прочитать файл:\r\n");
     QTest::newRow("damaged") << QByteArray("{\"format\": \"ladarit-input-set\", \"vers")
                              << QStringLiteral("Файл не является набором исходных данных «Ладарит»:\r\n");
-    QTest::newRow("newer version")
-        << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 7, \"model\": \"QFC\", \"options\": {}, "
-                      "\"inputs\": {}}")
-        << QStringLiteral("Набор исходных данных записан более новой версией программы:\r\n");
+    QTest::newRow("newer version") << QByteArray(
+        "{\"format\": \"ladarit-input-set\", \"version\": 7, \"model\": \"QFC\", \"options\": {}, "
+        "\"inputs\": {}}") << QStringLiteral("Набор исходных данных записан более новой версией программы:\r\n");
     QTest::newRow("a depth the page has not")
         << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", \"options\": {}, "
                       "\"inputs\": {\"pg\": \"70\", \"hc\": \"9.5\"}}")
@@ -95,7 +100,8 @@ void TestInputSets::refusedFileChangesNothing_data()
 
 void TestInputSets::refusedFileChangesNothing()
 {
-    QFETCH(QByteArray, content); QFETCH(QString, message);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     GuiTestFixture fixture;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("broken.ladarit"));

@@ -103,8 +103,9 @@ void TestMainWindow::pointIsTheDecimalSeparator()
 
 void TestMainWindow::windowAndMenus()
 {
-    QCOMPARE(form->windowTitle(),
-             QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
+    QCOMPARE(
+        form->windowTitle(),
+        QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Заземлители \"Ладарит\""));
     QCOMPARE(form->minimumSize(), QSize(1024, 768));
     QVERIFY(form->windowState() & Qt::WindowMaximized);
@@ -117,7 +118,11 @@ void TestMainWindow::windowAndMenus()
     for (QAction* a : form->menuBar()->actions())
         menus << a->text();
     QCOMPARE(menus, (QStringList{"Файл", "Вид", "Печать", "Справка"}));
-    struct Item { QAction* action; const char* text; QKeySequence key; };
+    struct Item {
+        QAction* action;
+        const char* text;
+        QKeySequence key;
+    };
     const Item items[] = {
         {form->MenuSaveAs, "Сохранить как...", {}},
         {form->MenuExit, "Выход", QKeySequence(Qt::ALT | Qt::Key_F4)},
@@ -144,8 +149,9 @@ void TestMainWindow::windowAndMenus()
 void TestMainWindow::pageControlDesign()
 {
     const int tags[15] = {2, 3, 5, 6, 7, 10, 11, 13, 14, 17, 18, 20, 21, 23, 0};
-    const char* captions[15] = {"QFS", "QFC", "QFD", "QFDB", "QFCD", "QN", "QNC", "QND",
-                                "QNCD", "QLS", "QLCS", "QLD", "QLCD", "QE", "Справочная информация"};
+    const char* captions[15] = {"QFS",  "QFC", "QFD",  "QFDB", "QFCD",
+                                "QN",   "QNC", "QND",  "QNCD", "QLS",
+                                "QLCS", "QLD", "QLCD", "QE",   "Справочная информация"};
     QCOMPARE(form->PageControl1->count(), 15);
     for (int i = 0; i < 15; ++i) {
         QCOMPARE(form->TabSheets[i]->Tag, tags[i]);
@@ -201,7 +207,10 @@ void TestMainWindow::showHideTabs_data()
 
 void TestMainWindow::showHideTabs()
 {
-    QFETCH(int, index); QFETCH(QString, name); QFETCH(int, page); QFETCH(QString, caption);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    QFETCH(QString, caption);
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));  // another tab shown before
     form->ShowHideTabs(index, name);
     for (int i = 0; i < 14; ++i)
@@ -360,7 +369,8 @@ void TestMainWindow::reviewShots()
         box->grab().save(dir + file);
         box->close();
     };
-    grabBox(rules::messageText(rules::loadCurrentError(rules::CurrentLimits{10, 5})), QStringLiteral("/error-current.png"));
+    grabBox(rules::messageText(rules::loadCurrentError(rules::CurrentLimits{10, 5})),
+            QStringLiteral("/error-current.png"));
     grabBox(rules::messageText({rules::ErrorCode::CalcFailed}), QStringLiteral("/error-calc.png"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);

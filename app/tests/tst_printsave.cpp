@@ -157,7 +157,9 @@ void TestPrintSave::formatFollowsTheFilter_data()
 
 void TestPrintSave::formatFollowsTheFilter()
 {
-    QFETCH(QString, name); QFETCH(int, filter); QFETCH(QByteArray, start);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QByteArray, start);
     computeQfc();
     QTemporaryDir dir;
     const QString file = dir.filePath(name);
@@ -207,7 +209,8 @@ void TestPrintSave::fullDiskKeepsTheOldFile_data()
 // as they were, nothing new left in the folder.
 void TestPrintSave::fullDiskKeepsTheOldFile()
 {
-    QFETCH(QString, name); QFETCH(int, filter);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
     testsupport::FullFileSystem fs;
     if (!fs.usable())
         QSKIP(qPrintable(fs.whyNot()));

@@ -73,8 +73,11 @@ TSelectionDialog* TestSelectionDialog::openDialog()
 void TestSelectionDialog::ask(TSelectionDialog* dialog, const QString& pg, const QString& ia, const QString& r,
                               const QString& t, int kind, int bedding, const QString& maxCount)
 {
-    for (auto [edit, text] : {std::pair{dialog->EditPg, pg}, {dialog->EditIa, ia}, {dialog->EditR, r},
-                              {dialog->EditT, t}, {dialog->EditMaxCount, maxCount}}) {
+    for (auto [edit, text] : {std::pair{dialog->EditPg, pg},
+                              {dialog->EditIa, ia},
+                              {dialog->EditR, r},
+                              {dialog->EditT, t},
+                              {dialog->EditMaxCount, maxCount}}) {
         edit->clear();
         QTest::keyClicks(edit, text);
     }
@@ -109,13 +112,23 @@ void TestSelectionDialog::openReproducesTheDesign_data()
     QTest::addColumn<QString>("maxCount");
     QTest::addColumn<QStringList>("models");  // models that must have designs
 
-    QTest::newRow("surface") << "100" << "5" << "4" << "15" << 1 << 0 << ""
-                             << QStringList{"QFS", "QFC", "QNS", "QNC", "QLS"};
+    QTest::newRow("surface") << "100"
+                             << "5"
+                             << "4"
+                             << "15" << 1 << 0 << "" << QStringList{"QFS", "QFC", "QNS", "QNC", "QLS"};
     QTest::newRow("surface, local soil (QE in a trench)")
-        << "30" << "4" << "3" << "10" << 1 << 2 << "" << QStringList{"QFS", "QFC", "QNS", "QNC", "QLS", "QLCS", "QE"};
-    QTest::newRow("deep, activator") << "80.5" << "12.5" << "1.5" << "25" << 2 << 1 << ""
-                                     << QStringList{"QFD", "QFDB", "QND", "QLD", "QE"};
-    QTest::newRow("deep, local soil") << "50" << "30" << "1" << "20" << 2 << 2 << ""
+        << "30"
+        << "4"
+        << "3"
+        << "10" << 1 << 2 << "" << QStringList{"QFS", "QFC", "QNS", "QNC", "QLS", "QLCS", "QE"};
+    QTest::newRow("deep, activator") << "80.5"
+                                     << "12.5"
+                                     << "1.5"
+                                     << "25" << 2 << 1 << "" << QStringList{"QFD", "QFDB", "QND", "QLD", "QE"};
+    QTest::newRow("deep, local soil") << "50"
+                                      << "30"
+                                      << "1"
+                                      << "20" << 2 << 2 << ""
                                       << QStringList{"QFD", "QFDB", "QFCD", "QND", "QNCD", "QLD", "QLCD"};
 }
 

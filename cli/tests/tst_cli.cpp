@@ -34,7 +34,7 @@ Run calc(const QStringList& args, const QStringList& extraEnv = {}, const QStrin
 const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!\n");
 const QString kFailed = QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!\n");
 
-} // namespace
+}  // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -74,12 +74,13 @@ void TestCli::inputSet()
             "\"options\": {\"type\": \"43\", \"placement\": \"horizontal\"}, "
             "\"inputs\": {\"ne\": \"10\", \"pg\": \"75.5\", \"la\": \"4.5\"}}");
     f.close();
-    const Run direct = calc({"QFC", "type=43", "placement=horizontal", "ne=10", "pg=75.5", "la=4.5", "--format", "json"});
+    const Run direct =
+        calc({"QFC", "type=43", "placement=horizontal", "ne=10", "pg=75.5", "la=4.5", "--format", "json"});
     QCOMPARE(direct.status, 0);
     QCOMPARE(calc({"QFC", "--input", file, "--format", "json"}).out, direct.out);
     const Run overridden = calc({"QFC", "--input", file, "pg=100", "--format", "json"});
-    QCOMPARE(overridden.out, calc({"QFC", "type=43", "placement=horizontal", "ne=10", "pg=100", "la=4.5",
-                                   "--format", "json"}).out);
+    QCOMPARE(overridden.out,
+             calc({"QFC", "type=43", "placement=horizontal", "ne=10", "pg=100", "la=4.5", "--format", "json"}).out);
     // Another model's set, and a damaged file: usage errors naming the file.
     const Run other = calc({"QNC", "--input", file});
     QCOMPARE(other.status, 1);
@@ -118,30 +119,36 @@ void TestCli::failures_data()
     QTest::newRow("fault") << QStringList{"QFC", "pg=0"} << 2 << kFailed;
     QTest::newRow("resistance not above 0.01") << QStringList{"QFCD", "pg=0"} << 2 << kFailed;
     QTest::newRow("activator wells too shallow") << QStringList{"QFD"} << 2 << kFailed;
-    QTest::newRow("value the page cannot hold") << QStringList{"QFC", "hc=5"} << 1
+    QTest::newRow("value the page cannot hold")
+        << QStringList{"QFC", "hc=5"} << 1
         << "ladarit-calc: Недопустимое значение hc=5: допустимые значения: 2.0, 2.5, 3.0, 3.5, 4.0\n";
-    QTest::newRow("below the minimum depth") << QStringList{"QFD", "ne=2", "hc=12"} << 1
+    QTest::newRow("below the minimum depth")
+        << QStringList{"QFD", "ne=2", "hc=12"} << 1
         << "ladarit-calc: Недопустимое значение hc=12: допустимы значения от 13 до 200\n";
     QTest::newRow("unused input") << QStringList{"QNC", "d=0.15"} << 1
-        << "ladarit-calc: Параметр d не используется при выбранных настройках модели\n";
-    QTest::newRow("unknown model") << QStringList{"QXX"} << 1 << "ladarit-calc: неизвестная модель QXX\n\nИспользование:";
+                                  << "ladarit-calc: Параметр d не используется при выбранных настройках модели\n";
+    QTest::newRow("unknown model") << QStringList{"QXX"} << 1
+                                   << "ladarit-calc: неизвестная модель QXX\n\nИспользование:";
     QTest::newRow("no model") << QStringList{} << 1 << "ladarit-calc: не задана модель";
     QTest::newRow("unknown input") << QStringList{"QFC", "depth=2"} << 1 << "ladarit-calc: неизвестный параметр depth";
     QTest::newRow("bad option value") << QStringList{"QFC", "type=33"} << 1
-        << "ladarit-calc: настройка type принимает значения 23|43";
-    QTest::newRow("option of another model") << QStringList{"QFCD", "bedding=kma"} << 1
-        << "ladarit-calc: у модели QFCD нет настройки bedding";
+                                      << "ladarit-calc: настройка type принимает значения 23|43";
+    QTest::newRow("option of another model")
+        << QStringList{"QFCD", "bedding=kma"} << 1 << "ladarit-calc: у модели QFCD нет настройки bedding";
     QTest::newRow("bad format") << QStringList{"QFC", "--format", "xml"} << 1 << "ladarit-calc: --format принимает";
     QTest::newRow("bad sweep") << QStringList{"QFC", "--sweep", "pg=1:2"} << 1 << "ladarit-calc: --sweep ожидает";
-    QTest::newRow("sweep downwards") << QStringList{"QFC", "--sweep=pg=5:1:1"} << 1 << "ladarit-calc: --sweep pg: нужны";
+    QTest::newRow("sweep downwards") << QStringList{"QFC", "--sweep=pg=5:1:1"} << 1
+                                     << "ladarit-calc: --sweep pg: нужны";
     QTest::newRow("swept and given") << QStringList{"QFC", "pg=5", "--sweep=pg=1:5:1"} << 1
-        << "ladarit-calc: параметр pg задан и значением, и диапазоном --sweep";
+                                     << "ladarit-calc: параметр pg задан и значением, и диапазоном --sweep";
     QTest::newRow("given twice") << QStringList{"QFC", "pg=5", "pg=6"} << 1 << "ladarit-calc: параметр pg задан дважды";
 }
 
 void TestCli::failures()
 {
-    QFETCH(QStringList, args); QFETCH(int, status); QFETCH(QString, message);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
     const Run r = calc(args);
     QCOMPARE(r.status, status);
     QCOMPARE(r.out, QString());
@@ -245,8 +252,8 @@ void TestCli::jsonReadsBack()
     for (const auto& res : ev.results) {
         QVERIFY2(results.contains(res.name), qPrintable(res.name));
         const double back = results[res.name].toDouble();
-        QVERIFY2(back == res.value, qPrintable(QString("%1: %2 vs %3").arg(res.name).arg(back, 0, 'g', 17)
-                                                   .arg(res.value, 0, 'g', 17)));
+        QVERIFY2(back == res.value,
+                 qPrintable(QString("%1: %2 vs %3").arg(res.name).arg(back, 0, 'g', 17).arg(res.value, 0, 'g', 17)));
     }
     const QJsonArray report = doc["report"].toArray();
     QCOMPARE(report.size(), ev.report.Names.size());
@@ -293,7 +300,8 @@ void TestCli::report_data()
 
 void TestCli::report()
 {
-    QFETCH(QString, file); QFETCH(QByteArray, start);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, start);
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
     const Run r = calc({"QFC", "ne=10", "type=43", "--format", "csv", "--report", path});
@@ -352,8 +360,8 @@ void TestCli::tooManyPoints_data()
                                << "ladarit-calc: --sweep pg: число точек 100000000" + limit;
     QTest::newRow("two ranges together") << QStringList{"QFC", "--sweep", "pg=1:10000:1", "--sweep", "ne=1:10000:1"}
                                          << "ladarit-calc: --sweep: число точек 100000000" + limit;
-    QTest::newRow("count beyond any number") << QStringList{"QFC", "--sweep", "pg=0:1E300:1E-300"}
-                                             << "ladarit-calc: --sweep pg: число точек" + limit;
+    QTest::newRow("count beyond any number")
+        << QStringList{"QFC", "--sweep", "pg=0:1E300:1E-300"} << "ladarit-calc: --sweep pg: число точек" + limit;
 }
 
 // Too many points are refused from the ranges alone, at once, with the
@@ -361,7 +369,8 @@ void TestCli::tooManyPoints_data()
 // gigabytes before it failed).
 void TestCli::tooManyPoints()
 {
-    QFETCH(QStringList, args); QFETCH(QString, message);
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
     const Run r = calc(args);
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QString());
@@ -373,11 +382,19 @@ void TestCli::sweepRowsStream_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("sweep");
     QTest::addColumn<QString>("row");  // the start of a row of the third point
-    QTest::newRow("text") << "text" << "pg=1:10000000:1" << "\n3 ";
-    QTest::newRow("csv") << "csv" << "pg=1:10000000:1" << "\n3,";
-    QTest::newRow("json") << "json" << "pg=1:10000000:1" << "\"pg\": \"3\"";
+    QTest::newRow("text") << "text"
+                          << "pg=1:10000000:1"
+                          << "\n3 ";
+    QTest::newRow("csv") << "csv"
+                         << "pg=1:10000000:1"
+                         << "\n3,";
+    QTest::newRow("json") << "json"
+                          << "pg=1:10000000:1"
+                          << "\"pg\": \"3\"";
     // Every point fails: the rows still come as they are computed.
-    QTest::newRow("csv, failing points") << "csv" << "ia=1000:10000000:1" << "\n50,2.0,2,1002,";
+    QTest::newRow("csv, failing points") << "csv"
+                                         << "ia=1000:10000000:1"
+                                         << "\n50,2.0,2,1002,";
 }
 
 // The rows of the largest sweep allowed are written as they are computed:
@@ -385,7 +402,9 @@ void TestCli::sweepRowsStream_data()
 // stopped there.
 void TestCli::sweepRowsStream()
 {
-    QFETCH(QString, format); QFETCH(QString, sweep); QFETCH(QString, row);
+    QFETCH(QString, format);
+    QFETCH(QString, sweep);
+    QFETCH(QString, row);
     QProcess p;
     p.start(LADARIT_CALC, {"QFC", "--sweep", sweep, "--format", format});
     QByteArray seen;

@@ -51,7 +51,7 @@ QHash<QString, QString> csvRow(const QString& header, const QString& line)
 
 QStringList lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
 
-} // namespace
+}  // namespace
 
 class TestSelect : public QObject {
     Q_OBJECT
@@ -70,8 +70,10 @@ void TestSelect::everyRowReproduces_data()
     QTest::newRow("surface") << "pg=100 ia=5 rmax=4 life=15 surface";
     QTest::newRow("surface, local soil, short (QE in a trench too)")
         << "pg=30 ia=4 rmax=3 life=10 surface bedding=local maxlen=60";
-    QTest::newRow("deep, activator, shallow") << "pg=80.5 ia=12.5 rmax=1.5 life=25 deep bedding=kma maxdepth=60 maxcount=20";
-    QTest::newRow("deep, local soil, short row") << "pg=20 ia=20 rmax=1 life=30 deep bedding=local maxlen=40 maxcount=12";
+    QTest::newRow("deep, activator, shallow")
+        << "pg=80.5 ia=12.5 rmax=1.5 life=25 deep bedding=kma maxdepth=60 maxcount=20";
+    QTest::newRow("deep, local soil, short row")
+        << "pg=20 ia=20 rmax=1 life=30 deep bedding=local maxlen=40 maxcount=12";
     QTest::newRow("any kind, few grounders") << "pg=50 ia=10 rmax=0.5 life=30 maxcount=4";
 }
 
@@ -144,7 +146,8 @@ void TestSelect::faults_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("life missing") << "pg=50 ia=10 rmax=1" << 1 << "ladarit-calc: не заданы life\n";
     QTest::newRow("resistivity no number")
-        << "pg=5x ia=10 rmax=1 life=10" << 1 << "ladarit-calc: Удельное сопротивление грунта должно быть числом больше нуля.\n";
+        << "pg=5x ia=10 rmax=1 life=10" << 1
+        << "ladarit-calc: Удельное сопротивление грунта должно быть числом больше нуля.\n";
     QTest::newRow("bad bedding") << "pg=50 ia=10 rmax=1 life=10 bedding=sand" << 1
                                  << "ladarit-calc: bedding принимает значения kma|local\n";
     QTest::newRow("bad depth") << "pg=50 ia=10 rmax=1 life=10 maxdepth=7.5" << 1

@@ -47,7 +47,7 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 class TestTemplates : public QObject {
     Q_OBJECT
@@ -62,10 +62,11 @@ void TestTemplates::report_data()
     QTest::addColumn<QString>("templateName");
 
     QTest::newRow("QFS vertical, local soil") << QStringList{"QFS", "bedding=local"} << "QFS.tpl";
-    QTest::newRow("QFS trench, local soil") << QStringList{"QFS", "placement=horizontal", "bedding=local"} << "QFS2.tpl";
+    QTest::newRow("QFS trench, local soil")
+        << QStringList{"QFS", "placement=horizontal", "bedding=local"} << "QFS2.tpl";
     QTest::newRow("QFS vertical, activator") << QStringList{"QFS", "type=43", "ne=4", "d=0.250"} << "QFS3.tpl";
-    QTest::newRow("QFS trench, activator") << QStringList{"QFS", "placement=horizontal", "type=43", "ne=6"}
-                                           << "QFS4_1.tpl";
+    QTest::newRow("QFS trench, activator")
+        << QStringList{"QFS", "placement=horizontal", "type=43", "ne=6"} << "QFS4_1.tpl";
     QTest::newRow("QNC") << QStringList{"QNC", "ne=8", "pg=35.5"} << "QNC.tpl";
     QTest::newRow("QLCS trench") << QStringList{"QLCS", "placement=horizontal"} << "QLCS.tpl";
     QTest::newRow("QNS trench, local soil") << QStringList{"QNS", "placement=horizontal", "bedding=local"} << "QNS.tpl";
@@ -77,8 +78,8 @@ void TestTemplates::report_data()
     QTest::newRow("QFD local soil, two wells") << QStringList{"QFD", "bedding=local", "nc=2"} << "QFDGround_1.tpl";
     QTest::newRow("QFD activator, one well") << QStringList{"QFD", "hc=20"} << "QFDCocs_1.tpl";
     QTest::newRow("QFDB local soil") << QStringList{"QFDB", "bedding=local", "ne=4"} << "QFDBGround.tpl";
-    QTest::newRow("QFDB activator, three wells") << QStringList{"QFDB", "hc=20", "dc=0.300", "nc=3"}
-                                                 << "QFDBCocs_1.tpl";
+    QTest::newRow("QFDB activator, three wells")
+        << QStringList{"QFDB", "hc=20", "dc=0.300", "nc=3"} << "QFDBCocs_1.tpl";
     QTest::newRow("QFCD two wells") << QStringList{"QFCD", "nc=2", "ne=3"} << "QFCDGround.tpl";
     QTest::newRow("QNCD one well") << QStringList{"QNCD"} << "QNCDGround.tpl";
     QTest::newRow("QLCD four wells") << QStringList{"QLCD", "nc=4"} << "QLCDGround.tpl";

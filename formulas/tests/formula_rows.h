@@ -60,11 +60,10 @@ inline void checkValues(const Procedures& procedures)
     Values out(5, kUntouched);
     QCOMPARE(find(procedures, procedure)(inputs, out), CalcStatus::Ok);
     for (qsizetype i = 0; i < expected.size(); ++i)
-        QVERIFY2(near(out[i], expected[i]),
-                 qPrintable(QStringLiteral("output %1: %2, expected %3")
-                                .arg(i)
-                                .arg(out[i], 0, 'g', 17)
-                                .arg(expected[i], 0, 'g', 17)));
+        QVERIFY2(near(out[i], expected[i]), qPrintable(QStringLiteral("output %1: %2, expected %3")
+                                                           .arg(i)
+                                                           .arg(out[i], 0, 'g', 17)
+                                                           .arg(expected[i], 0, 'g', 17)));
 }
 
 // The procedure fails and leaves every output as it was.
@@ -78,4 +77,4 @@ inline void checkFault(const Procedures& procedures)
         QCOMPARE(v, kUntouched);
 }
 
-} // namespace formula_rows
+}  // namespace formula_rows

@@ -14,46 +14,38 @@ namespace {
 
 // Adapters: inputs in parameter order, outputs in o[0..4] in parameter order.
 const Procedures kProcedures = {
-    {"QFDLocal", [](const Values& v, Values& o) {
-         return CalcQFDLocal(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]);
+    {"QFDLocal",
+     [](const Values& v, Values& o) { return CalcQFDLocal(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]); }},
+    {"QFDBLocal",
+     [](const Values& v, Values& o) { return CalcQFDBLocal(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]); }},
+    {"QFDActivator",
+     [](const Values& v, Values& o) {
+         return CalcQFDActivator(v[0], v[1], v[2], v[3], v[4], v[5], v[6], o[0], o[1], o[2], o[3], o[4]);
      }},
-    {"QFDBLocal", [](const Values& v, Values& o) {
-         return CalcQFDBLocal(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]);
+    {"QFDBActivator",
+     [](const Values& v, Values& o) {
+         return CalcQFDBActivator(v[0], v[1], v[2], v[3], v[4], v[5], v[6], o[0], o[1], o[2], o[3], o[4]);
      }},
-    {"QFDActivator", [](const Values& v, Values& o) {
-         return CalcQFDActivator(v[0], v[1], v[2], v[3], v[4], v[5], v[6], o[0], o[1], o[2], o[3],
-                                 o[4]);
-     }},
-    {"QFDBActivator", [](const Values& v, Values& o) {
-         return CalcQFDBActivator(v[0], v[1], v[2], v[3], v[4], v[5], v[6], o[0], o[1], o[2],
-                                  o[3], o[4]);
-     }},
-    {"QFCD", [](const Values& v, Values& o) {
-         return CalcQFCD(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]);
-     }},
-    {"QNCD", [](const Values& v, Values& o) {
-         return CalcQNCD(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]);
-     }},
-    {"QLCD", [](const Values& v, Values& o) {
-         return CalcQLCD(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]);
-     }},
+    {"QFCD", [](const Values& v, Values& o) { return CalcQFCD(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]); }},
+    {"QNCD", [](const Values& v, Values& o) { return CalcQNCD(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]); }},
+    {"QLCD", [](const Values& v, Values& o) { return CalcQLCD(v[0], v[1], v[2], v[3], v[4], v[5], o[0], o[1], o[2]); }},
     // Chains: the procedures take the outputs outOm, outYear, outLen first and
     // Vkma, Mkma last; here they are o[0..2] and o[3..4].
-    {"QNDClosed", [](const Values& v, Values& o) {
-         return CalcQNDClosed(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                              v[8], v[9], o[3], o[4]);
+    {"QNDClosed",
+     [](const Values& v, Values& o) {
+         return CalcQNDClosed(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], o[3], o[4]);
      }},
-    {"QNDOpen", [](const Values& v, Values& o) {
-         return CalcQNDOpen(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                            v[9], o[3], o[4]);
+    {"QNDOpen",
+     [](const Values& v, Values& o) {
+         return CalcQNDOpen(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], o[3], o[4]);
      }},
-    {"QLDClosed", [](const Values& v, Values& o) {
-         return CalcQLDClosed(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                              v[8], v[9], o[3], o[4]);
+    {"QLDClosed",
+     [](const Values& v, Values& o) {
+         return CalcQLDClosed(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], o[3], o[4]);
      }},
-    {"QLDOpen", [](const Values& v, Values& o) {
-         return CalcQLDOpen(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                            v[9], o[3], o[4]);
+    {"QLDOpen",
+     [](const Values& v, Values& o) {
+         return CalcQLDOpen(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], o[3], o[4]);
      }},
 };
 
@@ -67,7 +59,7 @@ void faultRow(const char* name, const char* procedure, const Values& inputs)
     QTest::newRow(name) << QString::fromLatin1(procedure) << inputs;
 }
 
-} // namespace
+}  // namespace
 
 class TestDeepFormulas : public QObject {
     Q_OBJECT
@@ -89,8 +81,7 @@ void TestDeepFormulas::ferrosilicon_data()
     // A = 0.046·100/(ln 14·1·1) = 1.743046636 ; u = 2·(7 − 3.13) = 7.74
     // B = ln((7.74 + 6.25)/(7.74 − 6.25)) = 2.239566669 ; C = ln 123.51 = 4.816322124
     // R = (C + B)·A·5.127 = 63.055656506 ; T = 441.6·1·1/7 = 63.085714286 ; L = 0.15
-    row("QFD local, one well", "QFDLocal", {7.0, 100.0, 1, 1, 7.0, 7.0},
-        {63.05565650600654, 63.08571428571429, 0.15});
+    row("QFD local, one well", "QFDLocal", {7.0, 100.0, 1, 1, 7.0, 7.0}, {63.05565650600654, 63.08571428571429, 0.15});
     // u = 21.22 ; B = 2.783911022 ; C = ln(3·123.51) = 5.914934413 ; L = 0.3 + 25
     row("QFD local, two wells", "QFDLocal", {20.0, 50.0, 3, 2, 42.0, 25.0},
         {4.3701879698434825, 63.085714285714296, 25.3});
@@ -132,25 +123,20 @@ void TestDeepFormulas::complete_data()
     // F = exp(ln 21.63·100·0.13) = 2.268478945e17 ; R = 0.71·A·F/(A + F) = 77.113946801
     // T = 132.44/((12 + 2)·0.2) = 47.3 ; L = 0.21
     row("QFCD, one well", "QFCD", {3.0, 100.0, 1, 1, 2.0, 3.0}, {77.11394680075381, 47.3, 0.21});
-    row("QFCD, two wells", "QFCD", {10.0, 45.0, 4, 2, 40.0, 12.5},
-        {4.061005996638444, 38.95294117647058, 12.92});
+    row("QFCD, two wells", "QFCD", {10.0, 45.0, 4, 2, 40.0, 12.5}, {4.061005996638444, 38.95294117647058, 12.92});
     // A = 0 and F = e⁰ = 1: resistance 0, a valid result the page rejects as implausible.
     row("QFCD, resistivity 0", "QFCD", {3.0, 0.0, 1, 1, 2.0, 3.0}, {0.0, 47.3, 0.21});
     // A = 1907.212543410, F = 5.843893027e304: A·F = 1.114554608e308 is still finite.
-    row("QFCD, 1756 ohm·m", "QFCD", {3.0, 1756.0, 1, 1, 2.0, 3.0},
-        {1354.1209058212376, 47.3, 0.21});
+    row("QFCD, 1756 ohm·m", "QFCD", {3.0, 1756.0, 1, 1, 2.0, 3.0}, {1354.1209058212376, 47.3, 0.21});
     // L = ln(3.86/0.4) + ln 24.32 = 5.458256972 ; A = L·0.32·100 = 174.664223118
     // R = 0.71·A·F/(A + F) = 124.011598414 ; T = 16.632/((12 + 2)·0.02) = 59.4
     row("QNCD, one well", "QNCD", {3.0, 100.0, 1, 1, 2.0, 3.0}, {124.01159841403803, 59.4, 0.21});
-    row("QNCD, four wells", "QNCD", {15.0, 20.0, 8, 4, 100.0, 18.75},
-        {0.6677303392292121, 54.98181818181819, 57.09});
+    row("QNCD, four wells", "QNCD", {15.0, 20.0, 8, 4, 100.0, 18.75}, {0.6677303392292121, 54.98181818181819, 57.09});
     // A = 0.216·100/ln 6 = 12.055189534 ; u = 4.26 ; B = 0.861872109 ; C = ln 105.505 = 4.658758345
     // K = (C + B)·A·0.561 = 37.335810272 ; R = K·(ln 21.625 + 0.062/100) = 114.787830579
     // T = 191/1.5 = 127.333333333 ; L = 0.21
-    row("QLCD, one well", "QLCD", {3.0, 100.0, 1, 1, 1.5, 3.0},
-        {114.7878305786956, 127.33333333333333, 0.21});
-    row("QLCD, two wells", "QLCD", {24.0, 35.0, 12, 2, 36.0, 30.0},
-        {2.198929025918554, 127.33333333333333, 30.42});
+    row("QLCD, one well", "QLCD", {3.0, 100.0, 1, 1, 1.5, 3.0}, {114.7878305786956, 127.33333333333333, 0.21});
+    row("QLCD, two wells", "QLCD", {24.0, 35.0, 12, 2, 36.0, 30.0}, {2.198929025918554, 127.33333333333333, 30.42});
 }
 
 void TestDeepFormulas::chains_data()
@@ -194,20 +180,16 @@ void TestDeepFormulas::chains_data()
 void TestDeepFormulas::faults_data()
 {
     addFaultColumns();
-    faultRow("QFD local, spacing 0.5: ln(2·la) = 0 divides", "QFDLocal",
-             {7.0, 100.0, 1, 1, 7.0, 0.5});
+    faultRow("QFD local, spacing 0.5: ln(2·la) = 0 divides", "QFDLocal", {7.0, 100.0, 1, 1, 7.0, 0.5});
     faultRow("QFDB local, well shorter than the anodes: ln of a negative ratio", "QFDBLocal",
              {1.0, 100.0, 1, 1, 1.75, 3.0});
     faultRow("QFD activator at the start-up depth 7: ln of a negative ratio", "QFDActivator",
              {7.0, 0.2, 100.0, 1, 1, 7.0, 7.0});
     // A = 1747.471328505 and F = 1.117325591e305 are finite, A·F is not. The factor
     // 1.09/e^0.2 = 0.892 applied first would keep the product finite: A·F itself must fail.
-    faultRow("QFD activator, 4246.5 ohm·m: A·F overflows", "QFDActivator",
-             {11.0, 0.2, 4246.5, 1, 1, 7.0, 11.0});
-    faultRow("QFDB activator at the start-up depth 3", "QFDBActivator",
-             {3.0, 0.15, 100.0, 1, 1, 1.75, 3.0});
-    faultRow("QFDB activator, diameter 0: divides", "QFDBActivator",
-             {4.0, 0.0, 100.0, 1, 1, 1.75, 4.0});
+    faultRow("QFD activator, 4246.5 ohm·m: A·F overflows", "QFDActivator", {11.0, 0.2, 4246.5, 1, 1, 7.0, 11.0});
+    faultRow("QFDB activator at the start-up depth 3", "QFDBActivator", {3.0, 0.15, 100.0, 1, 1, 1.75, 3.0});
+    faultRow("QFDB activator, diameter 0: divides", "QFDBActivator", {4.0, 0.0, 100.0, 1, 1, 1.75, 4.0});
     // A = 1909.384767264 and F = 1.299621695e305 are finite, A·F is not, while
     // 0.71·A·F from left to right would still be finite.
     faultRow("QFCD, 1758 ohm·m: A·F overflows", "QFCD", {3.0, 1758.0, 1, 1, 2.0, 3.0});
@@ -215,15 +197,11 @@ void TestDeepFormulas::faults_data()
     faultRow("QNCD, 1770 ohm·m: A·F overflows", "QNCD", {3.0, 1770.0, 1, 1, 2.0, 3.0});
     faultRow("QLCD, resistivity 0: 0.062/ρ divides", "QLCD", {3.0, 0.0, 1, 1, 1.5, 3.0});
     // Lc = 10.28 m in a well of 10 m: ln of a negative ratio.
-    faultRow("QND closed, depth 10 below the chain", "QNDClosed",
-             {2, 3, 1.7, 10, 273, 8, 30.0, 3, 40.0, 13.75});
-    faultRow("QND closed, resistivity 0", "QNDClosed",
-             {1, 1, 1.7, 200, 219, 10, 0.0, 1, 1.5, 200});
-    faultRow("QND open, depth 2 below the chain", "QNDOpen",
-             {1, 1, 1.7, 2, 245, 10, 50.0, 1, 3.0, 2});
+    faultRow("QND closed, depth 10 below the chain", "QNDClosed", {2, 3, 1.7, 10, 273, 8, 30.0, 3, 40.0, 13.75});
+    faultRow("QND closed, resistivity 0", "QNDClosed", {1, 1, 1.7, 200, 219, 10, 0.0, 1, 1.5, 200});
+    faultRow("QND open, depth 2 below the chain", "QNDOpen", {1, 1, 1.7, 2, 245, 10, 50.0, 1, 3.0, 2});
     faultRow("QLD closed, current 0", "QLDClosed", {1, 1, 1.7, 200, 219, 10, 50.0, 1, 0.0, 200});
-    faultRow("QLD open, spacing 0.5: ln(2a) = 0 divides", "QLDOpen",
-             {2, 2, 3.4, 30, 245, 10, 15.0, 3, 60.0, 0.5});
+    faultRow("QLD open, spacing 0.5: ln(2a) = 0 divides", "QLDOpen", {2, 2, 3.4, 30, 245, 10, 15.0, 3, 60.0, 0.5});
 }
 
 QTEST_APPLESS_MAIN(TestDeepFormulas)

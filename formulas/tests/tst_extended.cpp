@@ -14,13 +14,12 @@ namespace {
 // Adapters: the procedures take outOm, outYear, outLen first (o[0..2]) and,
 // in wells, Vkma and Mkma last (o[3..4]).
 const Procedures kProcedures = {
-    {"QEVertical", [](const Values& v, Values& o) {
-         return CalcQEVertical(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                               v[8], o[3], o[4]);
+    {"QEVertical",
+     [](const Values& v, Values& o) {
+         return CalcQEVertical(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], o[3], o[4]);
      }},
-    {"QEHorizontal", [](const Values& v, Values& o) {
-         return CalcQEHorizontal(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4]);
-     }},
+    {"QEHorizontal",
+     [](const Values& v, Values& o) { return CalcQEHorizontal(o[0], o[1], o[2], v[0], v[1], v[2], v[3], v[4]); }},
 };
 
 void row(const char* name, const char* procedure, const Values& inputs, const Values& expected)
@@ -33,7 +32,7 @@ void faultRow(const char* name, const char* procedure, const Values& inputs)
     QTest::newRow(name) << QString::fromLatin1(procedure) << inputs;
 }
 
-} // namespace
+}  // namespace
 
 class TestExtendedFormulas : public QObject {
     Q_OBJECT
@@ -71,8 +70,7 @@ void TestExtendedFormulas::faults_data()
 {
     addFaultColumns();
     // C = 40 − 26 = 14 is below Lm = 48: ln of a negative ratio.
-    faultRow("vertical, well too shallow for the grounder", "QEVertical",
-             {1, 50, 20, 219, 12, 50.0, 1, 3.75, 20});
+    faultRow("vertical, well too shallow for the grounder", "QEVertical", {1, 50, 20, 219, 12, 50.0, 1, 3.75, 20});
     faultRow("vertical, resistivity 0", "QEVertical", {1, 50, 200, 219, 12, 0.0, 1, 3.75, 200});
     faultRow("horizontal, resistivity 0", "QEHorizontal", {150, 2, 14, 3, 0.0});
     faultRow("horizontal, trench depth 0", "QEHorizontal", {150, 2, 14, 0, 100.0});

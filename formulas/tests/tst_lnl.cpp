@@ -32,7 +32,10 @@ void TestLnl::sameBitsAsLogl_data()
 {
     QTest::addColumn<long double>("x");
     const long double inf = std::numeric_limits<long double>::infinity();
-    const struct { const char* name; long double x; } rows[] = {
+    const struct {
+        const char* name;
+        long double x;
+    } rows[] = {
         {"one", 1.0L},
         {"band edge below (1 - 0.29)", static_cast<long double>(1 - 0.29)},
         {"band edge above (1 + 0.29)", static_cast<long double>(1 + 0.29)},

@@ -19,7 +19,7 @@ public:
     explicit TFormHtmlResult(QWidget* parent = nullptr);
 
     std::array<QTextEdit*, rules::kPageCount> RichViewEdit{};  // by page index: RichViewEditQFS …
-    QTextEdit* RichViewEditInfo;                                  // the reference page's preview document
+    QTextEdit* RichViewEditInfo;                               // the reference page's preview document
 
     // The editor of a page by its model code ("QFC", "QNS" …, "Info").
     QTextEdit* editorFor(const QString& code) const;

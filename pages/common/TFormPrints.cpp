@@ -57,7 +57,7 @@ QSpinBox* newSpin(const char* name, int tag, int minimum, int value)
     spin->setValue(value);
     return spin;
 }
-} // namespace
+}  // namespace
 
 TFormPrints::TFormPrints(QWidget* parent) : QDialog(parent), RVPrint1(new QPrinter(QPrinter::HighResolution))
 {
@@ -148,8 +148,8 @@ void TFormPrints::buildLeftPanel(QVBoxLayout* panel)
     cbListPrinters = new QComboBox(printerBox);
     cbListPrinters->setObjectName(QStringLiteral("cbListPrinters"));
     printerLayout->addWidget(cbListPrinters);
-    LabelNoPrinter = new QLabel(QStringLiteral("Принтер не найден: установите принтер в системе, чтобы напечатать отчет."),
-                                printerBox);
+    LabelNoPrinter = new QLabel(
+        QStringLiteral("Принтер не найден: установите принтер в системе, чтобы напечатать отчет."), printerBox);
     LabelNoPrinter->setObjectName(QStringLiteral("LabelNoPrinter"));
     LabelNoPrinter->setWordWrap(true);
     LabelNoPrinter->setStyleSheet(QStringLiteral("color: #A00000;"));
@@ -163,8 +163,8 @@ void TFormPrints::buildLeftPanel(QVBoxLayout* panel)
     printerLayout->addWidget(sLabel4);
     panel->addWidget(printerBox);
 
-    rbPaperOrient = new TRadioGroup(QStringLiteral("Ориентация"),
-                                    {QStringLiteral("Книжная"), QStringLiteral("Альбомная")}, this);
+    rbPaperOrient =
+        new TRadioGroup(QStringLiteral("Ориентация"), {QStringLiteral("Книжная"), QStringLiteral("Альбомная")}, this);
     rbPaperOrient->setObjectName(QStringLiteral("rbPaperOrient"));
     rbPaperOrient->setItemIndex(0);
     panel->addWidget(rbPaperOrient);
@@ -344,10 +344,11 @@ void TFormPrints::ButtonPrintClick()
     RVPrint1->setCollateCopies(cbCopyes->isChecked());
     if (report::paintPages(*PrintSource->document(), RVPrint1))
         return;
-    const QString printer = RVPrint1->outputFormat() == QPrinter::NativeFormat ? RVPrint1->printerName()
-                                                                               : RVPrint1->outputFileName();
-    ErrorMessage(this, printer.isEmpty() ? QStringLiteral("Не удалось напечатать отчет: принтер не найден.")
-                                         : QStringLiteral("Не удалось напечатать отчет на принтере \"%1\".").arg(printer));
+    const QString printer =
+        RVPrint1->outputFormat() == QPrinter::NativeFormat ? RVPrint1->printerName() : RVPrint1->outputFileName();
+    ErrorMessage(this, printer.isEmpty()
+                           ? QStringLiteral("Не удалось напечатать отчет: принтер не найден.")
+                           : QStringLiteral("Не удалось напечатать отчет на принтере \"%1\".").arg(printer));
 }
 
 void TFormPrints::FormShow()

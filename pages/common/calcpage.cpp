@@ -31,7 +31,7 @@ const rules::models::Model& modelOf(const QString& code)
     Q_ASSERT_X(model, "TCalcPage", "a page of a model the registry does not know");
     return *model;
 }
-} // namespace
+}  // namespace
 
 TCalcPage::TCalcPage(const QString& code, QWidget* parent)
     : QWidget(parent), m_model(modelOf(code)), m_printer(new QPrinter(QPrinter::HighResolution))
@@ -146,10 +146,7 @@ void TCalcPage::buildReportOf(const QString& templateName)
 
 void TCalcPage::buildReport(const QString& templateName) { reportFromTemplate(templatePath(templateName)); }
 
-QString TCalcPage::templatePath(const QString& name) const
-{
-    return m_dataPath + QStringLiteral("Templates/") + name;
-}
+QString TCalcPage::templatePath(const QString& name) const { return m_dataPath + QStringLiteral("Templates/") + name; }
 
 void TCalcPage::ErrorMessage(const QString& Text) { ::ErrorMessage(this, Text); }
 
@@ -223,7 +220,10 @@ void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label, QWi
 
 bool TCalcPage::inState(const InputBinding& b) const { return !b.panel || !b.panel->isHidden(); }
 
-void TCalcPage::bindOption(const char* name, TRadioGroup* group) { m_options << OptionBinding{QLatin1String(name), group}; }
+void TCalcPage::bindOption(const char* name, TRadioGroup* group)
+{
+    m_options << OptionBinding{QLatin1String(name), group};
+}
 
 bool TCalcPage::setInput(const QString& word, const QString& text)
 {
@@ -345,8 +345,8 @@ bool TCalcPage::focusNextPrevChild(bool next)
     for (qsizetype i = 0; i < stops.size() && at < 0; ++i) {
         QWidget* stop = stops.at(i);
         auto* radio = qobject_cast<QRadioButton*>(stop);
-        if (focus && (focus == stop || stop->isAncestorOf(focus)
-                      || (radio && radio->parentWidget()->isAncestorOf(focus))))
+        if (focus
+            && (focus == stop || stop->isAncestorOf(focus) || (radio && radio->parentWidget()->isAncestorOf(focus))))
             at = i;
     }
     const qsizetype to = at + (next ? 1 : -1);
@@ -374,8 +374,7 @@ bool TCalcPage::checkLoadCurrent()
 {
     const QWidget* current = inputControl(QStringLiteral("ia"));
     const std::optional<rules::CurrentLimits> limits = m_model.currentLimits(pageState());
-    if (!current || !limits
-        || rules::checkLoadCurrent(controlText(current), *limits) != rules::CurrentVerdict::Refused)
+    if (!current || !limits || rules::checkLoadCurrent(controlText(current), *limits) != rules::CurrentVerdict::Refused)
         return true;
     refuseCurrent(rules::loadCurrentError(*limits));
     return false;
@@ -403,15 +402,12 @@ void TCalcPage::Calculate()
         showError(ev.error);
         setReportShown(false);
         return;
-    case Stage::LoadCurrent:
-        refuseCurrent(ev.error);
-        return;
+    case Stage::LoadCurrent: refuseCurrent(ev.error); return;
     case Stage::Formula:  // an arithmetic fault leaves the page as it was
         showError(ev.error);
         return;
     case Stage::None:
-    case Stage::Plausibility:
-        break;
+    case Stage::Plausibility: break;
     }
     keepResults(ev);
     const bool plausible = ev.stage != Stage::Plausibility;

@@ -32,12 +32,12 @@ public:
     ~TCalcPage() override;
 
     // Layout roles shared by all pages.
-    QLabel* sLabel8;               // title: the model's display name
-    QGroupBox* QFCGroupBox1;       // "Исходные данные"
-    QGroupBox* QFCGroupBox2;       // "Настройка параметров"
-    QPushButton* calcButton;       // "Расчет", named after the model (ButtonQFC …)
-    QWidget* PanelPrint;           // print panel, visible with the preview
-    QPushButton* ButtonPrint;      // "Печать"
+    QLabel* sLabel8;                       // title: the model's display name
+    QGroupBox* QFCGroupBox1;               // "Исходные данные"
+    QGroupBox* QFCGroupBox2;               // "Настройка параметров"
+    QPushButton* calcButton;               // "Расчет", named after the model (ButtonQFC …)
+    QWidget* PanelPrint;                   // print panel, visible with the preview
+    QPushButton* ButtonPrint;              // "Печать"
     QPrintPreviewWidget* RVPrintPreview1;  // report preview
 
     // Results of the last calculation that passed the formula.
@@ -73,8 +73,7 @@ public:
 
     // Loads the template into the editor, replaces the placeholders, lays the
     // document out into pages and shows them in the preview.
-    void OutResult(QTextEdit* editor, const QString& FileName, const QStringList& Names,
-                   const QStringList& Values);
+    void OutResult(QTextEdit* editor, const QString& FileName, const QStringList& Names, const QStringList& Values);
     // The report of the last calculation put into the template `FileName`
     // (full path), or the missing-file message.
     void reportFromTemplate(const QString& FileName);

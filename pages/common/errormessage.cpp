@@ -9,7 +9,7 @@ ErrorPresenter& currentPresenter()
     static ErrorPresenter presenter;
     return presenter;
 }
-} // namespace
+}  // namespace
 
 void setErrorPresenter(ErrorPresenter presenter) { currentPresenter() = std::move(presenter); }
 

@@ -46,17 +46,25 @@ private:
 bool passesUnfiltered(int key)
 {
     switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_Tab: case Qt::Key_Backtab:
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 KeyFilter::KeyFilter(QLineEdit* edit, KeyFilterKind kind) : QObject(edit), m_edit(edit), m_kind(kind)
 {
@@ -77,8 +85,8 @@ std::optional<QChar> KeyFilter::acceptTyped(KeyFilterKind kind, const QString& t
 {
     if (typed == QLatin1Char(',') && isDecimal(kind))
         typed = QLatin1Char('.');
-    const bool allowed = (typed >= QLatin1Char('0') && typed <= QLatin1Char('9'))
-                         || (typed == QLatin1Char('.') && isDecimal(kind));
+    const bool allowed =
+        (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')) || (typed == QLatin1Char('.') && isDecimal(kind));
     if (!allowed || placesReached(kind, text))
         return std::nullopt;
     return typed;
@@ -89,8 +97,8 @@ bool KeyFilter::acceptInserted(KeyFilterKind kind, QString& text)
     if (isDecimal(kind))
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     for (QChar c : text) {
-        const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                             || (c == QLatin1Char('.') && isDecimal(kind));
+        const bool allowed =
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c == QLatin1Char('.') && isDecimal(kind));
         if (!allowed)
             return false;
     }
@@ -114,9 +122,9 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     // Clipboard and undo shortcuts are dropped like any other control key.
-    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)
-        || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Undo)
-        || key->matches(QKeySequence::Redo) || key->matches(QKeySequence::SelectAll))
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
+        || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+        || key->matches(QKeySequence::SelectAll))
         return true;
     if (passesUnfiltered(key->key()))
         return false;

@@ -5,9 +5,16 @@
 
 QStringList zoomChoices()
 {
-    return {QStringLiteral("500%"), QStringLiteral("200%"), QStringLiteral("150%"), QStringLiteral("100%"),
-            QStringLiteral("75%"),  QStringLiteral("50%"),  QStringLiteral("25%"),  QStringLiteral("10%"),
-            QStringLiteral("По ширине страницы"), QStringLiteral("Страница целиком")};
+    return {QStringLiteral("500%"),
+            QStringLiteral("200%"),
+            QStringLiteral("150%"),
+            QStringLiteral("100%"),
+            QStringLiteral("75%"),
+            QStringLiteral("50%"),
+            QStringLiteral("25%"),
+            QStringLiteral("10%"),
+            QStringLiteral("По ширине страницы"),
+            QStringLiteral("Страница целиком")};
 }
 
 void applyZoomChoice(QPrintPreviewWidget* preview, const QComboBox* choices)

@@ -10,7 +10,6 @@
 #include "pages/deep/TDeepSpinEdit.h"
 #include "rules/current.h"
 
-
 TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     : TCalcPage(QLatin1String(design.page.code), parent), m_design(design)
 {
@@ -41,8 +40,8 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     sLabella = addInputRow(QStringLiteral("sLabella"), spacingLabel(), sComboBoxla);
     sComboBoxla->setEnabled(false);
 
-    RadioGroup3 = new TRadioGroup(QStringLiteral("Тип размещения"),
-                                  {QStringLiteral("Грунт"), QStringLiteral("Водная среда")});
+    RadioGroup3 =
+        new TRadioGroup(QStringLiteral("Тип размещения"), {QStringLiteral("Грунт"), QStringLiteral("Водная среда")});
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
     RadioGroup3->setItemIndex(Closed);
     addOptionGroup(RadioGroup3);

@@ -46,17 +46,16 @@ public:
     QLabel* sLabels;           // wall label
     QLabel* sLabella;          // spacing label
 
-
     void fillStartupLists() override;
 
     // Dependent fields; they call each other in this order (see the .cpp).
     void sComboBoxneChange();  // grounders or electrodes: limits caption, default current, minimum depth
     void sComboBoxncChange();  // wells or electrode spacing: spacing list, then sComboBoxneChange
     void sComboBoxncClick() { sComboBoxncChange(); }  // QND: the user's choice of the well count
-    void sEdithcChange();      // QLD: a depth typed or raised refills the spacing list
-    void sEditiaChange();      // current typed: the load-current check
-    void RadioGroup3Click();   // well type: casing list and label, wall thickness, then sComboBoxneChange
-    void RecalcDeep();         // minimum depth; raises the depth below it
+    void sEdithcChange();                             // QLD: a depth typed or raised refills the spacing list
+    void sEditiaChange();                             // current typed: the load-current check
+    void RadioGroup3Click();         // well type: casing list and label, wall thickness, then sComboBoxneChange
+    void RecalcDeep();               // minimum depth; raises the depth below it
     void FillLA(const QString& hc);  // spacing list from the depth text hc, m
 
 protected:

@@ -5,7 +5,7 @@
 namespace {
 const ChainDesign kDesignQND{rules::chain::kQND, false};
 const ChainDesign kDesignQLD{rules::chain::kQLD, true};
-} // namespace
+}  // namespace
 
 TFrameQND::TFrameQND(QWidget* parent) : TChainFrame(kDesignQND, parent) { ButtonQND = calcButton; }
 

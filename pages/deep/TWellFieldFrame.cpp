@@ -11,7 +11,6 @@
 #include "pages/deep/TDeepSpinEdit.h"
 #include "rules/current.h"
 
-
 TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent)
     : TCalcPage(QLatin1String(page.code), parent), m_page(page)
 {

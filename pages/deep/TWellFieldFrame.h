@@ -15,7 +15,7 @@ class TDeepSpinEdit;
 class TWellFieldFrame : public TCalcPage {
     Q_OBJECT
 public:
-    TDeepSpinEdit* sEdithc;    // hc: well depth, m (whole metres, minimum depth … 200)
+    TDeepSpinEdit* sEdithc;  // hc: well depth, m (whole metres, minimum depth … 200)
     // dc: well diameter, m — a drop-down list on the pages that offer the
     // activator bedding (QFD, QFDB), else an edit that stays disabled and empty.
     QWidget* sEditdc;
@@ -37,17 +37,16 @@ public:
     // The diameter list of QFD and QFDB (nullptr on the other pages).
     QComboBox* diameterList() const;
 
-
     void fillStartupLists() override;
     void disableUnofferedChoices() override;
 
     // Dependent fields; they call each other in this order (see the .cpp).
-    void sComboBoxneChange();  // anodes per well: limits caption, default current, minimum depth
-    void sComboBoxncChange();  // wells: spacing list enabled and refilled, then sComboBoxneChange
-    void sEdithcChange();      // depth typed or raised: spacing list refilled
-    void sEditiaChange();      // current typed: the load-current check
-    void RadioGroup1Click();   // bedding chosen: the diameter list
-    void RecalcDeep();         // minimum depth from ne; raises the depth below it
+    void sComboBoxneChange();        // anodes per well: limits caption, default current, minimum depth
+    void sComboBoxncChange();        // wells: spacing list enabled and refilled, then sComboBoxneChange
+    void sEdithcChange();            // depth typed or raised: spacing list refilled
+    void sEditiaChange();            // current typed: the load-current check
+    void RadioGroup1Click();         // bedding chosen: the diameter list
+    void RecalcDeep();               // minimum depth from ne; raises the depth below it
     void FillLA(const QString& hc);  // spacing list from the depth text hc, m
     void ButtonQFDClick() { Calculate(); }
 

@@ -28,14 +28,14 @@ QStringList itemsOf(const QComboBox* cb)
 // Whole-number fields of the trench panel, at most this many digits.
 constexpr int kStructureChars = 9;    // Editls, m
 constexpr int kResistivityChars = 9;  // Editpg, ohm·m
-} // namespace
+}  // namespace
 
 TFrameQE::TFrameQE(QWidget* parent) : TCalcPage(QStringLiteral("QE"), parent)
 {
     // Wells panel. The depth's lower bound is the depth the design's one
     // grounder of 50 m needs; RecalcDeep moves it with the count and length.
-    sEdithc = new TSpinEdit("sEdithc", QString::number(qe::kDefaultDepth),
-                            qe::requiredDepth(qe::kDefaultLength, 1), qe::kMaxDepth, 3, false);
+    sEdithc = new TSpinEdit("sEdithc", QString::number(qe::kDefaultDepth), qe::requiredDepth(qe::kDefaultLength, 1),
+                            qe::kMaxDepth, 3, false);
     sEditdc = newList("sEditdc");
     sEditpg = newEdit("sEditpg", qe::defaultResistivity());
     sComboBoxne = newList("sComboBoxne");
@@ -75,12 +75,13 @@ TFrameQE::TFrameQE(QWidget* parent) : TCalcPage(QStringLiteral("QE"), parent)
         trenchGrid->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    Editjs = new TSpinEdit("Editjs", QString::number(qe::kDefaultRequired), qe::kRequiredFrom, qe::kRequiredTo, 3, true);
+    Editjs =
+        new TSpinEdit("Editjs", QString::number(qe::kDefaultRequired), qe::kRequiredFrom, qe::kRequiredTo, 3, true);
     // The structure length is what leaving the required current gives; the
     // design's field starts with it, so the defaults calculate as they stand.
     const qe::EditjsExit initial = qe::editjsExit(Editjs->text());
-    Editls = new TSpinEdit("Editls", QString::number(initial.length), initial.minimumLength, INT_MAX,
-                           kStructureChars, true);
+    Editls =
+        new TSpinEdit("Editls", QString::number(initial.length), initial.minimumLength, INT_MAX, kStructureChars, true);
     Edithe = new TSpinEdit("Edithe", QString::number(qe::kDefaultTrench), qe::kTrenchFrom, qe::kTrenchTo, 2, true);
     Editpg = newEdit("Editpg", qe::defaultTrenchResistivity());
     Editpg->setMaxLength(kResistivityChars);
@@ -166,8 +167,8 @@ void TFrameQE::sComboBoxneChange()
 
 void TFrameQE::RecalcDeep()
 {
-    qe::RecalcDeep deep = qe::recalcDeep(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(),
-                                         itemsOf(sComboBoxne));
+    qe::RecalcDeep deep =
+        qe::recalcDeep(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(), itemsOf(sComboBoxne));
     if (!deep.fits) {
         const int fallback = sComboBoxne->findText(QString::number(deep.fallbackCount));
         if (fallback < 0)

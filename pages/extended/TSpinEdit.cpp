@@ -41,7 +41,7 @@ public:
 private:
     QStyle::PrimitiveElement m_arrow;
 };
-} // namespace
+}  // namespace
 
 TSpinEdit::TSpinEdit(const char* name, const QString& text, int minValue, int maxValue, int maxChars, bool buttons)
     : QLineEdit(text), m_min(minValue), m_max(maxValue)
@@ -50,7 +50,8 @@ TSpinEdit::TSpinEdit(const char* name, const QString& text, int minValue, int ma
     setMaxLength(maxChars);
     KeyFilter::install(this, KeyFilterKind::WholeNumber);
     if (buttons) {
-        QAction* down = addAction(QIcon(new ArrowIconEngine(QStyle::PE_IndicatorArrowDown)), QLineEdit::TrailingPosition);
+        QAction* down =
+            addAction(QIcon(new ArrowIconEngine(QStyle::PE_IndicatorArrowDown)), QLineEdit::TrailingPosition);
         QAction* up = addAction(QIcon(new ArrowIconEngine(QStyle::PE_IndicatorArrowUp)), QLineEdit::TrailingPosition);
         connect(up, &QAction::triggered, this, [this] { step(1); });
         connect(down, &QAction::triggered, this, [this] { step(-1); });

@@ -11,7 +11,6 @@
 #include "rules/current.h"
 #include "rules/surface_common.h"
 
-
 TCompleteSurfaceFrame::TCompleteSurfaceFrame(const CompleteSurfaceDesign& design, QWidget* parent)
     : TCalcPage(QLatin1String(design.code), parent), m_design(design)
 {
@@ -51,10 +50,7 @@ TCompleteSurfaceFrame::TCompleteSurfaceFrame(const CompleteSurfaceDesign& design
     connect(RadioGroup3, &TRadioGroup::clicked, this, &TCompleteSurfaceFrame::RadioGroup3Click);
 }
 
-void TCompleteSurfaceFrame::fillDepthList()
-{
-    fillSurfaceDepth(sComboBox1, sLabel1, rules::Vertical);
-}
+void TCompleteSurfaceFrame::fillDepthList() { fillSurfaceDepth(sComboBox1, sLabel1, rules::Vertical); }
 
 void TCompleteSurfaceFrame::fillSpacingList()
 {
@@ -68,10 +64,7 @@ void TCompleteSurfaceFrame::fillAnodeList()
 
 void TCompleteSurfaceFrame::sComboBox1Change() { fillSpacingList(); }
 
-void TCompleteSurfaceFrame::sComboBox2Change()
-{
-    showCurrentLimits();
-}
+void TCompleteSurfaceFrame::sComboBox2Change() { showCurrentLimits(); }
 
 void TCompleteSurfaceFrame::sEdit4Change() { checkLoadCurrent(); }
 

@@ -7,10 +7,15 @@
 #include "rules/qfc_rules.h"
 
 namespace {
-const CompleteSurfaceDesign kDesignQFC{"QFC", rules::qfc::anodeCountLabel, rules::qfc::defaultResistivity,
-                                       rules::qfc::kAnodesFrom, rules::qfc::kAnodesTo, rules::qfc::kAnodesStep,
-                                       rules::qfc::kSpacingStep, rules::qfc::kSpacingEnd};
-} // namespace
+const CompleteSurfaceDesign kDesignQFC{"QFC",
+                                       rules::qfc::anodeCountLabel,
+                                       rules::qfc::defaultResistivity,
+                                       rules::qfc::kAnodesFrom,
+                                       rules::qfc::kAnodesTo,
+                                       rules::qfc::kAnodesStep,
+                                       rules::qfc::kSpacingStep,
+                                       rules::qfc::kSpacingEnd};
+}  // namespace
 
 TFrameQFC::TFrameQFC(QWidget* parent) : TCompleteSurfaceFrame(kDesignQFC, parent)
 {

@@ -19,7 +19,7 @@ QLineEdit* fillEdit(QLineEdit* edit)
     KeyFilter::install(edit, KeyFilterKind::DecimalFree);
     return edit;
 }
-} // namespace
+}  // namespace
 
 TFrameQFS::TFrameQFS(QWidget* parent) : TSurfaceRowFrame(kDesignQFS, parent)
 {
@@ -40,8 +40,8 @@ TFrameQFS::TFrameQFS(QWidget* parent) : TSurfaceRowFrame(kDesignQFS, parent)
     sLabel7->hide();
     sComboBox4->hide();
     // Activator in boreholes at design: the trench fill is not used.
-    for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
-                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB)})
+    for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA), static_cast<QWidget*>(sLabel10),
+                       static_cast<QWidget*>(sEditB)})
         w->setEnabled(false);
     KeyFilter::install(sEdit2, KeyFilterKind::DecimalFree);
 
@@ -71,8 +71,8 @@ void TFrameQFS::setActivatorControls(int placement)
     sComboBox4->setEnabled(trench);
     sLabel6->setEnabled(!trench);
     sEdit1->setEnabled(!trench);
-    for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
-                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB)})
+    for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA), static_cast<QWidget*>(sLabel10),
+                       static_cast<QWidget*>(sEditB)})
         w->setEnabled(trench);
 }
 
@@ -91,11 +91,10 @@ void TFrameQFS::setBedding(bool activator)
         sEditlc->setEnabled(true);
         return;
     }
-    for (QWidget* w : {static_cast<QWidget*>(sLabel7), static_cast<QWidget*>(sComboBox4),
-                       static_cast<QWidget*>(sEdit1), static_cast<QWidget*>(sLabel6),
-                       static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
-                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB),
-                       static_cast<QWidget*>(sLabellc), static_cast<QWidget*>(sEditlc)})
+    for (QWidget* w : {static_cast<QWidget*>(sLabel7), static_cast<QWidget*>(sComboBox4), static_cast<QWidget*>(sEdit1),
+                       static_cast<QWidget*>(sLabel6), static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA),
+                       static_cast<QWidget*>(sLabel10), static_cast<QWidget*>(sEditB), static_cast<QWidget*>(sLabellc),
+                       static_cast<QWidget*>(sEditlc)})
         w->setEnabled(false);
 }
 

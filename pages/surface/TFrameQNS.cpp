@@ -30,7 +30,7 @@ ReportKind reportKind(const rules::surfacegrounder::Page& page, const QString& t
         return ReportKind::Trench;
     return ReportKind::Local;
 }
-} // namespace
+}  // namespace
 
 TSurfaceGrounderFrame::TSurfaceGrounderFrame(const SurfaceRowDesign& design, int anodesTo, QWidget* parent)
     : TSurfaceRowFrame(design, parent), m_anodesTo(anodesTo)
@@ -63,8 +63,8 @@ void TSurfaceGrounderFrame::setBedding(bool activator)
 {
     if (activator)
         return;  // the placement decides (setActivatorControls)
-    for (QWidget* w : {static_cast<QWidget*>(sLabel7), static_cast<QWidget*>(sComboBox4),
-                       static_cast<QWidget*>(sEdit1), static_cast<QWidget*>(sLabel6)})
+    for (QWidget* w : {static_cast<QWidget*>(sLabel7), static_cast<QWidget*>(sComboBox4), static_cast<QWidget*>(sEdit1),
+                       static_cast<QWidget*>(sLabel6)})
         w->setEnabled(false);
 }
 

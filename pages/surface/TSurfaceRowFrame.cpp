@@ -11,7 +11,6 @@
 #include "rules/current.h"
 #include "rules/surface_common.h"
 
-
 TSurfaceRowFrame::TSurfaceRowFrame(const SurfaceRowDesign& design, QWidget* parent)
     : TCalcPage(QLatin1String(design.code), parent), m_design(design)
 {
@@ -67,10 +66,7 @@ void TSurfaceRowFrame::buildRows(const std::function<void()>& afterDiameter)
     sComboBox4->setEnabled(false);
 }
 
-void TSurfaceRowFrame::fillDepthList()
-{
-    fillSurfaceDepth(sComboBox1, sLabel1, rules::Vertical);
-}
+void TSurfaceRowFrame::fillDepthList() { fillSurfaceDepth(sComboBox1, sLabel1, rules::Vertical); }
 
 void TSurfaceRowFrame::fillDiameterList(int bedding)
 {
@@ -97,10 +93,7 @@ void TSurfaceRowFrame::refillOptionLists()
 
 void TSurfaceRowFrame::sComboBox1Change() { fillSpacingList(); }
 
-void TSurfaceRowFrame::sComboBox2Change()
-{
-    showCurrentLimits();
-}
+void TSurfaceRowFrame::sComboBox2Change() { showCurrentLimits(); }
 
 void TSurfaceRowFrame::sEdit4Change() { checkLoadCurrent(); }
 

@@ -15,11 +15,11 @@ class QLineEdit;
 
 // The numbers a surface row page is built from.
 struct SurfaceRowDesign {
-    const char* code;           // model code: "QFS", "QNS", "QLS"
-    QString resistivityText;    // sEdit2 at design, ohm·m
-    QString anodeLabel;         // sLabel3 at design
-    double spacingStep;         // spacing list step, m
-    int spacingEnd;             // the spacing list reaches depth + spacingEnd, m
+    const char* code;         // model code: "QFS", "QNS", "QLS"
+    QString resistivityText;  // sEdit2 at design, ohm·m
+    QString anodeLabel;       // sLabel3 at design
+    double spacingStep;       // spacing list step, m
+    int spacingEnd;           // the spacing list reaches depth + spacingEnd, m
 };
 
 class TSurfaceRowFrame : public TCalcPage {

@@ -30,7 +30,7 @@ QString expectedReport(const QString& dataPath, const Evaluation& ev)
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-} // namespace
+}  // namespace
 
 class TestParity : public QObject {
     Q_OBJECT
@@ -52,7 +52,9 @@ void TestParity::pageAgreesWithCalculator_data()
 
 void TestParity::pageAgreesWithCalculator()
 {
-    QFETCH(QString, model); QFETCH(QString, options); QFETCH(QString, inputs);
+    QFETCH(QString, model);
+    QFETCH(QString, options);
+    QFETCH(QString, inputs);
     PageHarness h(model);
     for (const QString& o : options.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList kv = o.split(QLatin1Char('='));
@@ -95,8 +97,7 @@ void TestParity::pageAgreesWithCalculator()
     }
 
     // Outcome and message.
-    const QStringList expectedMessages =
-        ev.ok() ? QStringList() : QStringList{rules::messageText(ev.error)};
+    const QStringList expectedMessages = ev.ok() ? QStringList() : QStringList{rules::messageText(ev.error)};
     QCOMPARE(h.messages(), expectedMessages);
     QCOMPARE(h.page()->reportShown(), ev.ok());
 
@@ -107,14 +108,16 @@ void TestParity::pageAgreesWithCalculator()
         for (qsizetype i = 0; i < kept.size(); ++i) {
             QCOMPARE(kept.at(i).name, ev.results.at(i).name);
             QVERIFY2(sameBits(kept.at(i).value, ev.results.at(i).value),
-                     qPrintable(kept.at(i).name + QStringLiteral(": %1 vs %2")
-                                                      .arg(kept.at(i).value, 0, 'g', 17)
-                                                      .arg(ev.results.at(i).value, 0, 'g', 17)));
+                     qPrintable(kept.at(i).name
+                                + QStringLiteral(": %1 vs %2")
+                                      .arg(kept.at(i).value, 0, 'g', 17)
+                                      .arg(ev.results.at(i).value, 0, 'g', 17)));
         }
         QVERIFY(sameBits(h.page()->outOm, ev.result(QStringLiteral("outOm"))));
     }
     const bool reportBuilt =
-        ev.ok() || (ev.stage == Stage::Plausibility && findModel(model)->reportOrder == ReportOrder::BeforePlausibility);
+        ev.ok()
+        || (ev.stage == Stage::Plausibility && findModel(model)->reportOrder == ReportOrder::BeforePlausibility);
     if (reportBuilt)
         QCOMPARE(h.reportText(), expectedReport(h.page()->dataPath(), ev));
     else

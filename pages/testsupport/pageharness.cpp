@@ -12,8 +12,7 @@
 #include "pages/common/radiogroup.h"
 #include "pages/pagefactory.h"
 
-PageHarness::PageHarness(const QString& code)
-    : m_reports(std::make_unique<TFormHtmlResult>()), m_page(createPage(code))
+PageHarness::PageHarness(const QString& code) : m_reports(std::make_unique<TFormHtmlResult>()), m_page(createPage(code))
 {
     Q_ASSERT_X(m_page, "PageHarness", "no page for this model code");
     m_page->setDataPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"));

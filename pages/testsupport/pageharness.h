@@ -19,8 +19,7 @@ public:
     ~PageHarness();
 
     TCalcPage* page() const { return m_page.get(); }
-    template <class Page>
-    Page* as() const { return qobject_cast<Page*>(m_page.get()); }
+    template <class Page> Page* as() const { return qobject_cast<Page*>(m_page.get()); }
     GuiTestFixture& fixture() { return m_fixture; }
     QStringList messages() const { return m_fixture.messages; }
 

@@ -28,10 +28,9 @@ public:
             m_why = QStringLiteral("no scratch folder");
             return;
         }
-        const int status = QProcess::execute(QStringLiteral("mount"),
-                                             {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                              QStringLiteral("size=%1k").arg(sizeKiB), QStringLiteral("tmpfs"),
-                                              m_dir.path()});
+        const int status = QProcess::execute(
+            QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                      QStringLiteral("size=%1k").arg(sizeKiB), QStringLiteral("tmpfs"), m_dir.path()});
         if (status != 0) {
             m_why = QStringLiteral("mount -t tmpfs failed (status %1): no permission to mount here").arg(status);
             return;
@@ -91,4 +90,4 @@ private:
     bool m_mounted = false;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

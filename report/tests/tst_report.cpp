@@ -52,22 +52,24 @@ void TestReport::substitution_data()
     QTest::newRow("inserted text is not scanned again")
         << "<p>var1 var1</p>" << QStringList{"var1"} << QStringList{"var1var1"} << "var1var1 var1var1";
     // Each word is replaced everywhere before the next one is looked for.
-    QTest::newRow("list order")
-        << "<p>varName1</p>" << QStringList{"varName1", "varName2"} << QStringList{"varName2", "X"} << "X";
+    QTest::newRow("list order") << "<p>varName1</p>" << QStringList{"varName1", "varName2"}
+                                << QStringList{"varName2", "X"} << "X";
     QTest::newRow("case-sensitive") << "<p>VarName1 varname1</p>" << QStringList{"varName1"} << QStringList{"x"}
                                     << "VarName1 varname1";
     QTest::newRow("word without value stays")
         << "<p>varName1 varName2</p>" << QStringList{"varName1", "varName2"} << QStringList{"a"} << "a varName2";
-    QTest::newRow("Unicode values") << "<p>V = varNames1 м³</p>" << QStringList{"varNames1"}
-                                    << QStringList{"0.342"} << "V = 0.342 м³";
-    QTest::newRow("several paragraphs")
-        << "<p>varName1</p><p>x varName1 y</p>" << QStringList{"varName1"} << QStringList{"вертикальная"}
-        << "вертикальная\nx вертикальная y";
+    QTest::newRow("Unicode values") << "<p>V = varNames1 м³</p>" << QStringList{"varNames1"} << QStringList{"0.342"}
+                                    << "V = 0.342 м³";
+    QTest::newRow("several paragraphs") << "<p>varName1</p><p>x varName1 y</p>" << QStringList{"varName1"}
+                                        << QStringList{"вертикальная"} << "вертикальная\nx вертикальная y";
 }
 
 void TestReport::substitution()
 {
-    QFETCH(QString, html); QFETCH(QStringList, names); QFETCH(QStringList, values); QFETCH(QString, expected);
+    QFETCH(QString, html);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QFETCH(QString, expected);
     QCOMPARE(plain(html, names, values), expected);
 }
 
@@ -124,7 +126,8 @@ void TestReport::loadTemplateResolvesImagesAndUnicode()
     QVERIFY(icon.save(dir.filePath(QStringLiteral("icon.png"))));
     QFile file(dir.filePath(QStringLiteral("Templates/T.tpl")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("<html><body><p><img src=\"../icon.png\"> объем varNames1 м³</p></body></html>").toUtf8());
+    file.write(
+        QStringLiteral("<html><body><p><img src=\"../icon.png\"> объем varNames1 м³</p></body></html>").toUtf8());
     file.close();
     QTextDocument doc;
     doc.setHtml(QStringLiteral("<p>old</p>"));
@@ -154,7 +157,8 @@ void TestReport::unreadableTemplateGivesEmptyDocument_data()
 
 void TestReport::unreadableTemplateGivesEmptyDocument()
 {
-    QFETCH(QByteArray, content); QFETCH(bool, readable);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("T.tpl"));
     if (content == "<dir>") {

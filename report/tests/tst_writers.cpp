@@ -36,7 +36,8 @@ bool loadQfcReport(QTextDocument& doc)
 {
     if (!report::loadTemplate(doc, kQfcTemplate))
         return false;
-    report::ReplaceTextRTF(doc, {"varName1", "varName2", "varName5", "varNames1", "varNames4", "varNames5", "varNames6"},
+    report::ReplaceTextRTF(doc,
+                           {"varName1", "varName2", "varName5", "varNames1", "varNames4", "varNames5", "varNames6"},
                            {"15", "горизонтальная", "Объем активатора, м³", "0.342", "1.234", "27.5", "12.5"});
     return true;
 }
@@ -93,10 +94,7 @@ QStringList tableShapes(const QTextDocument& doc)
 // LibreOffice's HTML as Qt's reader should take it: LibreOffice styles every
 // paragraph "background: transparent", and Qt's reader lets that paint over
 // the background of the cell holding the paragraph.
-QString readable(QString html)
-{
-    return html.remove(QStringLiteral("; background: transparent"));
-}
+QString readable(QString html) { return html.remove(QStringLiteral("; background: transparent")); }
 
 // Character format of the last character of the first occurrence of `text`.
 QTextCharFormat formatOf(const QTextDocument& doc, const QString& text)
@@ -122,7 +120,7 @@ QString poppler(const QString& tool, const QStringList& args, QString* error)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-} // namespace
+}  // namespace
 
 class TestWriters : public QObject {
     Q_OBJECT
@@ -184,8 +182,8 @@ bool TestWriters::convertWithLibreOffice()
     qfcHtml_ = readText(out + QStringLiteral("/qfc.html"));
     fixtureHtml_ = readText(out + QStringLiteral("/fixture.html"));
     if (qfcHtml_.isEmpty() || fixtureHtml_.isEmpty())
-        conversionError_ = QStringLiteral("LibreOffice wrote no HTML: ") +
-                           QString::fromLocal8Bit(process.readAllStandardError());
+        conversionError_ =
+            QStringLiteral("LibreOffice wrote no HTML: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return conversionError_.isEmpty();
 }
 
@@ -466,8 +464,8 @@ void TestWriters::failedSaveLeavesNoTrace()
     if (situation == QLatin1String("read-only file"))
         QVERIFY(QFile::setPermissions(target, readOnly));
     if (readOnlyFolder)
-        QVERIFY(QFile::setPermissions(folder, readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                                  QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(folder, readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                  | QFileDevice::ExeOther));
     const QStringList before = listing(dir.path()) + listing(folder);
 
     const bool saved = save(target);

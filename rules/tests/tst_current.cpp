@@ -32,7 +32,9 @@ void TestCurrent::qfcBoundaries_data()
 
 void TestCurrent::qfcBoundaries()
 {
-    QFETCH(QString, current); QFETCH(double, anodes); QFETCH(int, verdict);
+    QFETCH(QString, current);
+    QFETCH(double, anodes);
+    QFETCH(int, verdict);
     QCOMPARE(int(checkLoadCurrent(current, limitsOf(anodes, qfc::kCurrent))), verdict);
 }
 
@@ -42,16 +44,29 @@ void TestCurrent::labelsAndDefaults_data()
     QTest::addColumn<QString>("allowed");
     QTest::addColumn<QString>("recommended");
     QTest::addColumn<QString>("current");
-    QTest::newRow("2") << 2.0 << "10" << "5" << "2.5";
-    QTest::newRow("4") << 4.0 << "20" << "10" << "5";
-    QTest::newRow("6") << 6.0 << "30" << "15" << "7.5";
-    QTest::newRow("10") << 10.0 << "50" << "25" << "12.5";
-    QTest::newRow("40") << 40.0 << "200" << "100" << "50";
+    QTest::newRow("2") << 2.0 << "10"
+                       << "5"
+                       << "2.5";
+    QTest::newRow("4") << 4.0 << "20"
+                       << "10"
+                       << "5";
+    QTest::newRow("6") << 6.0 << "30"
+                       << "15"
+                       << "7.5";
+    QTest::newRow("10") << 10.0 << "50"
+                        << "25"
+                        << "12.5";
+    QTest::newRow("40") << 40.0 << "200"
+                        << "100"
+                        << "50";
 }
 
 void TestCurrent::labelsAndDefaults()
 {
-    QFETCH(double, anodes); QFETCH(QString, allowed); QFETCH(QString, recommended); QFETCH(QString, current);
+    QFETCH(double, anodes);
+    QFETCH(QString, allowed);
+    QFETCH(QString, recommended);
+    QFETCH(QString, current);
     QCOMPARE(loadCurrentLabel(limitsOf(anodes, qfc::kCurrent)),
              QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые значения "
                             "не более %1, рекомендуемые значения не более %2), А:")

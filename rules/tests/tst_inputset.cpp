@@ -19,22 +19,32 @@ Request requestOf(const QString& args)
     }
     return r;
 }
-} // namespace
+}  // namespace
 
 void TestInputSet::roundTrip_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("placement");  // option index, -1: none given
     QTest::addColumn<QString>("inputs");
-    QTest::newRow("QFC trench") << "QFC" << "1" << "ne=10 pg=120.5 la=7.25";
-    QTest::newRow("QFS defaults") << "QFS" << "-1" << "";
-    QTest::newRow("QND two wells") << "QND" << "-1" << "nc=2 ne=2";
-    QTest::newRow("QE trench") << "QE" << "1" << "js=3";
+    QTest::newRow("QFC trench") << "QFC"
+                                << "1"
+                                << "ne=10 pg=120.5 la=7.25";
+    QTest::newRow("QFS defaults") << "QFS"
+                                  << "-1"
+                                  << "";
+    QTest::newRow("QND two wells") << "QND"
+                                   << "-1"
+                                   << "nc=2 ne=2";
+    QTest::newRow("QE trench") << "QE"
+                               << "1"
+                               << "js=3";
 }
 
 void TestInputSet::roundTrip()
 {
-    QFETCH(QString, model); QFETCH(QString, placement); QFETCH(QString, inputs);
+    QFETCH(QString, model);
+    QFETCH(QString, placement);
+    QFETCH(QString, inputs);
     const Model& m = *findModel(model);
     Request given = requestOf(inputs);
     if (placement.toInt() >= 0)
@@ -65,7 +75,8 @@ void TestInputSet::refused_data()
     const auto set = [](const char* model, const char* options, const char* inputs, int version = 1) {
         return QStringLiteral("{\"format\": \"ladarit-input-set\", \"version\": %1, \"model\": \"%2\", "
                               "\"options\": {%3}, \"inputs\": {%4}}")
-            .arg(version).arg(QLatin1String(model), QLatin1String(options), QLatin1String(inputs))
+            .arg(version)
+            .arg(QLatin1String(model), QLatin1String(options), QLatin1String(inputs))
             .toUtf8();
     };
     using E = inputset::ReadError;
@@ -83,7 +94,8 @@ void TestInputSet::refused_data()
 
 void TestInputSet::refused()
 {
-    QFETCH(QByteArray, file); QFETCH(int, error);
+    QFETCH(QByteArray, file);
+    QFETCH(int, error);
     const inputset::ReadResult r = inputset::read(file);
     QCOMPARE(int(r.error), error);
     if (error != int(inputset::ReadError::None))

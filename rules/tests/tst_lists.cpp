@@ -17,24 +17,26 @@ void TestLists::valueList_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("depths") << 2.0 << 4.0 << 0.5 << "0.0" << QStringList{"2.0", "2.5", "3.0", "3.5", "4.0"};
-    QTest::newRow("borehole diameters")
-        << 0.15 << 0.35 << 0.05 << "0.000" << QStringList{"0.150", "0.200", "0.250", "0.300", "0.350"};
+    QTest::newRow("borehole diameters") << 0.15 << 0.35 << 0.05 << "0.000"
+                                        << QStringList{"0.150", "0.200", "0.250", "0.300", "0.350"};
     // 0.025 is not exact in binary: the sum drifts, the text comparison still
     // stops exactly at 0.350.
-    QTest::newRow("QFD well diameters")
-        << 0.2 << 0.35 << 0.025 << "0.000"
-        << QStringList{"0.200", "0.225", "0.250", "0.275", "0.300", "0.325", "0.350"};
-    QTest::newRow("QFDB well diameters")
-        << 0.15 << 0.35 << 0.025 << "0.000"
-        << QStringList{"0.150", "0.175", "0.200", "0.225", "0.250", "0.275", "0.300", "0.325", "0.350"};
+    QTest::newRow("QFD well diameters") << 0.2 << 0.35 << 0.025 << "0.000"
+                                        << QStringList{"0.200", "0.225", "0.250", "0.275", "0.300", "0.325", "0.350"};
+    QTest::newRow("QFDB well diameters") << 0.15 << 0.35 << 0.025 << "0.000"
+                                         << QStringList{"0.150", "0.175", "0.200", "0.225", "0.250",
+                                                        "0.275", "0.300", "0.325", "0.350"};
     QTest::newRow("trench depths") << 1.0 << 3.0 << 0.5 << "0.0" << QStringList{"1.0", "1.5", "2.0", "2.5", "3.0"};
     QTest::newRow("zero step gives nothing") << 1.0 << 3.0 << 0.0 << "0.0" << QStringList{};
 }
 
 void TestLists::valueList()
 {
-    QFETCH(double, start); QFETCH(double, ends); QFETCH(double, step);
-    QFETCH(QString, pattern); QFETCH(QStringList, expected);
+    QFETCH(double, start);
+    QFETCH(double, ends);
+    QFETCH(double, step);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
     QCOMPARE(rules::valueList(start, ends, step, pattern), expected);
 }
 
@@ -46,16 +48,24 @@ void TestLists::spacingList_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("surface 0.5 × 10") << 2.0 << 0.5 << 10 << 21 << "2.0" << "12.0";
-    QTest::newRow("trench from 1.0") << 1.0 << 0.5 << 10 << 21 << "1.0" << "11.0";
-    QTest::newRow("deep 2.5") << 2.5 << 0.5 << 10 << 21 << "2.5" << "12.5";
-    QTest::newRow("step 1 × 4") << 2.0 << 1.0 << 4 << 5 << "2.0" << "6.0";
+    QTest::newRow("surface 0.5 × 10") << 2.0 << 0.5 << 10 << 21 << "2.0"
+                                      << "12.0";
+    QTest::newRow("trench from 1.0") << 1.0 << 0.5 << 10 << 21 << "1.0"
+                                     << "11.0";
+    QTest::newRow("deep 2.5") << 2.5 << 0.5 << 10 << 21 << "2.5"
+                              << "12.5";
+    QTest::newRow("step 1 × 4") << 2.0 << 1.0 << 4 << 5 << "2.0"
+                                << "6.0";
 }
 
 void TestLists::spacingList()
 {
-    QFETCH(double, depth); QFETCH(double, step); QFETCH(int, endValue);
-    QFETCH(int, count); QFETCH(QString, first); QFETCH(QString, last);
+    QFETCH(double, depth);
+    QFETCH(double, step);
+    QFETCH(int, endValue);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
     const QStringList items = rules::spacingList(depth, step, endValue);
     QCOMPARE(items.size(), count);
     QCOMPARE(items.first(), first);
@@ -79,7 +89,10 @@ void TestLists::countList_data()
 
 void TestLists::countList()
 {
-    QFETCH(int, start); QFETCH(int, ends); QFETCH(int, step); QFETCH(QStringList, expected);
+    QFETCH(int, start);
+    QFETCH(int, ends);
+    QFETCH(int, step);
+    QFETCH(QStringList, expected);
     QCOMPARE(rules::countList(start, ends, step), expected);
     QCOMPARE(rules::countList(2, 40, 2).size(), 20);
 }
@@ -87,7 +100,6 @@ void TestLists::countList()
 void TestLists::fixedLists()
 {
     QCOMPARE(casingDiameterList(), (QStringList{"219", "245", "273", "299", "325", "377", "426"}));
-    QCOMPARE(activatorVolumeList(),
-             (QStringList{"0.050 [1 мешок]", "0.075 [1.5 мешка]", "0.100 [2 мешка]", "0.125 [2.5 мешка]",
-                          "0.150 [3 мешка]"}));
+    QCOMPARE(activatorVolumeList(), (QStringList{"0.050 [1 мешок]", "0.075 [1.5 мешка]", "0.100 [2 мешка]",
+                                                 "0.125 [2.5 мешка]", "0.150 [3 мешка]"}));
 }

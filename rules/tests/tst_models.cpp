@@ -62,7 +62,7 @@ QString loadCurrentMessage(const char* allowed, const char* recommended)
     return messageText(loadCurrentError(CurrentLimits{QString(allowed).toDouble(), QString(recommended).toDouble()}));
 }
 
-} // namespace
+}  // namespace
 
 void TestModels::initTestCase() { testsupport::useEnvironmentLocale(); }
 
@@ -77,39 +77,64 @@ void TestModels::defaults_data()
     const QStringList plain{"outOm", "outYear", "OutLen"}, plainLower{"outOm", "outYear", "outLen"};
     const QStringList activator = plainLower + QStringList{"Vqfsv2", "Mqfsv2"};
     const QStringList chain = plainLower + QStringList{"Vkma", "Mkma"};
-    QTest::newRow("QFC") << "QFC" << "" << ok << "QFC.tpl" << plain;
-    QTest::newRow("QFC 43 horizontal") << "QFC" << "type=43 placement=horizontal" << ok << "QFC.tpl" << plain;
-    QTest::newRow("QFS") << "QFS" << "" << ok << "QFS3.tpl" << activator;
-    QTest::newRow("QFS local") << "QFS" << "bedding=local" << ok << "QFS.tpl" << plainLower;
-    QTest::newRow("QFS trench") << "QFS" << "placement=horizontal" << ok << "QFS4_1.tpl"
-                                << plainLower + QStringList{"Vqfsv2"};
-    QTest::newRow("QFS 43 trench local") << "QFS" << "type=43 placement=horizontal bedding=local" << ok
-                                         << "QFS2.tpl" << plainLower;
-    QTest::newRow("QNC") << "QNC" << "" << ok << "QNC.tpl" << plain;
-    QTest::newRow("QLCS horizontal") << "QLCS" << "placement=horizontal" << ok << "QLCS.tpl" << plain;
-    QTest::newRow("QNS") << "QNS" << "" << ok << "QNSCocsV.tpl" << plain + QStringList{"Vqfsv2", "Mqfsv2"};
-    QTest::newRow("QNS trench") << "QNS" << "placement=horizontal" << ok << "QNSCocsH.tpl"
-                                << plain + QStringList{"Vqfsv2"};
-    QTest::newRow("QLS local") << "QLS" << "bedding=local" << ok << "QLS.tpl" << plain;
+    QTest::newRow("QFC") << "QFC"
+                         << "" << ok << "QFC.tpl" << plain;
+    QTest::newRow("QFC 43 horizontal") << "QFC"
+                                       << "type=43 placement=horizontal" << ok << "QFC.tpl" << plain;
+    QTest::newRow("QFS") << "QFS"
+                         << "" << ok << "QFS3.tpl" << activator;
+    QTest::newRow("QFS local") << "QFS"
+                               << "bedding=local" << ok << "QFS.tpl" << plainLower;
+    QTest::newRow("QFS trench") << "QFS"
+                                << "placement=horizontal" << ok << "QFS4_1.tpl" << plainLower + QStringList{"Vqfsv2"};
+    QTest::newRow("QFS 43 trench local") << "QFS"
+                                         << "type=43 placement=horizontal bedding=local" << ok << "QFS2.tpl"
+                                         << plainLower;
+    QTest::newRow("QNC") << "QNC"
+                         << "" << ok << "QNC.tpl" << plain;
+    QTest::newRow("QLCS horizontal") << "QLCS"
+                                     << "placement=horizontal" << ok << "QLCS.tpl" << plain;
+    QTest::newRow("QNS") << "QNS"
+                         << "" << ok << "QNSCocsV.tpl" << plain + QStringList{"Vqfsv2", "Mqfsv2"};
+    QTest::newRow("QNS trench") << "QNS"
+                                << "placement=horizontal" << ok << "QNSCocsH.tpl" << plain + QStringList{"Vqfsv2"};
+    QTest::newRow("QLS local") << "QLS"
+                               << "bedding=local" << ok << "QLS.tpl" << plain;
     // At start-up the activator wells are too shallow for the formula.
-    QTest::newRow("QFD") << "QFD" << "" << failed << "" << QStringList{};
-    QTest::newRow("QFD 11 m") << "QFD" << "hc=11" << ok << "QFDCocs_1.tpl" << activator;
-    QTest::newRow("QFD local") << "QFD" << "bedding=local" << ok << "QFDGround_1.tpl" << plainLower;
-    QTest::newRow("QFDB") << "QFDB" << "" << failed << "" << QStringList{};
-    QTest::newRow("QFDB 4 m") << "QFDB" << "hc=4" << ok << "QFDBCocs_1.tpl" << activator;
-    QTest::newRow("QFCD") << "QFCD" << "" << ok << "QFCDGround.tpl" << plainLower;
-    QTest::newRow("QNCD") << "QNCD" << "" << ok << "QNCDGround.tpl" << plainLower;
-    QTest::newRow("QLCD") << "QLCD" << "" << ok << "QLCDGround.tpl" << plainLower;
-    QTest::newRow("QND") << "QND" << "" << ok << "QNDClose.tpl" << chain;
-    QTest::newRow("QND open") << "QND" << "well=open" << ok << "QNDOpen.tpl" << chain;
-    QTest::newRow("QLD open") << "QLD" << "well=open" << ok << "QLDOpen.tpl" << chain;
-    QTest::newRow("QE") << "QE" << "" << ok << "QEClose.tpl" << chain;
-    QTest::newRow("QE horizontal") << "QE" << "placement=horizontal" << ok << "QEHorizontalGround.tpl" << plainLower;
+    QTest::newRow("QFD") << "QFD"
+                         << "" << failed << "" << QStringList{};
+    QTest::newRow("QFD 11 m") << "QFD"
+                              << "hc=11" << ok << "QFDCocs_1.tpl" << activator;
+    QTest::newRow("QFD local") << "QFD"
+                               << "bedding=local" << ok << "QFDGround_1.tpl" << plainLower;
+    QTest::newRow("QFDB") << "QFDB"
+                          << "" << failed << "" << QStringList{};
+    QTest::newRow("QFDB 4 m") << "QFDB"
+                              << "hc=4" << ok << "QFDBCocs_1.tpl" << activator;
+    QTest::newRow("QFCD") << "QFCD"
+                          << "" << ok << "QFCDGround.tpl" << plainLower;
+    QTest::newRow("QNCD") << "QNCD"
+                          << "" << ok << "QNCDGround.tpl" << plainLower;
+    QTest::newRow("QLCD") << "QLCD"
+                          << "" << ok << "QLCDGround.tpl" << plainLower;
+    QTest::newRow("QND") << "QND"
+                         << "" << ok << "QNDClose.tpl" << chain;
+    QTest::newRow("QND open") << "QND"
+                              << "well=open" << ok << "QNDOpen.tpl" << chain;
+    QTest::newRow("QLD open") << "QLD"
+                              << "well=open" << ok << "QLDOpen.tpl" << chain;
+    QTest::newRow("QE") << "QE"
+                        << "" << ok << "QEClose.tpl" << chain;
+    QTest::newRow("QE horizontal") << "QE"
+                                   << "placement=horizontal" << ok << "QEHorizontalGround.tpl" << plainLower;
 }
 
 void TestModels::defaults()
 {
-    QFETCH(QString, model); QFETCH(QString, args); QFETCH(int, outcome); QFETCH(QString, templateName);
+    QFETCH(QString, model);
+    QFETCH(QString, args);
+    QFETCH(int, outcome);
+    QFETCH(QString, templateName);
     QFETCH(QStringList, results);
     const Evaluation ev = evaluate(model, args);
     QVERIFY2(int(ev.outcome) == outcome, qPrintable(ev.refusal + messageText(ev.error)));
@@ -146,7 +171,8 @@ void TestModels::derivedDefaults()
     // With one well the spacing list is disabled and empty.
     ev = evaluate("QFCD", "");
     QCOMPARE(inputText(ev, "la"), QString());
-    QVERIFY(std::any_of(ev.inputs.cbegin(), ev.inputs.cend(), [](const Field& f) { return f.name == "la" && !f.enabled; }));
+    QVERIFY(
+        std::any_of(ev.inputs.cbegin(), ev.inputs.cend(), [](const Field& f) { return f.name == "la" && !f.enabled; }));
     QCOMPARE(inputText(evaluate("QFS", "bedding=local"), "d"), QStringLiteral("<absent>"));
     QCOMPARE(inputText(evaluate("QND", "nc=2"), "la"), QStringLiteral("200.00"));
     // On QFD the hidden spacing list stays at the depth: 0.2·2 + 11 = 11.4 m.
@@ -181,39 +207,78 @@ void TestModels::refusals_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("depth not in the list") << "QFC" << "hc=5"
+    QTest::newRow("depth not in the list")
+        << "QFC"
+        << "hc=5"
         << "Недопустимое значение hc=5: допустимые значения: 2.0, 2.5, 3.0, 3.5, 4.0";
-    QTest::newRow("odd anode count") << "QFC" << "ne=3" << "Недопустимое значение ne=3: допустимые значения: 2, 4,";
-    QTest::newRow("letters") << "QFC" << "pg=5o" << "Недопустимое значение pg=5o: поле принимает только цифры и точку";
-    QTest::newRow("negative") << "QNC" << "la=-3" << "Недопустимое значение la=-3: поле принимает только цифры и точку";
-    QTest::newRow("no diameter in local soil") << "QFS" << "bedding=local d=0.15"
-        << "Параметр d не используется при выбранных настройках модели";
-    QTest::newRow("no fill height on QFC") << "QFC" << "fh=0.3" << "Параметр fh не используется";
-    QTest::newRow("below the minimum depth") << "QFD" << "ne=3 hc=15" << "Недопустимое значение hc=15: допустимы значения от 20 до 200";
-    QTest::newRow("above 200 m") << "QFCD" << "hc=201" << "допустимы значения от 3 до 200";
-    QTest::newRow("whole metres") << "QND" << "hc=7.5" << "Недопустимое значение hc=7.5: поле принимает только цифры";
-    QTest::newRow("no spacing with one well") << "QFD" << "la=7" << "Параметр la не используется";
-    QTest::newRow("spacing not in the list") << "QFCD" << "nc=2 hc=11 la=12" << "допустимые значения: 11.00, 13.75,";
+    QTest::newRow("odd anode count") << "QFC"
+                                     << "ne=3"
+                                     << "Недопустимое значение ne=3: допустимые значения: 2, 4,";
+    QTest::newRow("letters") << "QFC"
+                             << "pg=5o"
+                             << "Недопустимое значение pg=5o: поле принимает только цифры и точку";
+    QTest::newRow("negative") << "QNC"
+                              << "la=-3"
+                              << "Недопустимое значение la=-3: поле принимает только цифры и точку";
+    QTest::newRow("no diameter in local soil") << "QFS"
+                                               << "bedding=local d=0.15"
+                                               << "Параметр d не используется при выбранных настройках модели";
+    QTest::newRow("no fill height on QFC") << "QFC"
+                                           << "fh=0.3"
+                                           << "Параметр fh не используется";
+    QTest::newRow("below the minimum depth") << "QFD"
+                                             << "ne=3 hc=15"
+                                             << "Недопустимое значение hc=15: допустимы значения от 20 до 200";
+    QTest::newRow("above 200 m") << "QFCD"
+                                 << "hc=201"
+                                 << "допустимы значения от 3 до 200";
+    QTest::newRow("whole metres") << "QND"
+                                  << "hc=7.5"
+                                  << "Недопустимое значение hc=7.5: поле принимает только цифры";
+    QTest::newRow("no spacing with one well") << "QFD"
+                                              << "la=7"
+                                              << "Параметр la не используется";
+    QTest::newRow("spacing not in the list") << "QFCD"
+                                             << "nc=2 hc=11 la=12"
+                                             << "допустимые значения: 11.00, 13.75,";
     // QFD and QFDB hide their spacing list, which keeps its first item.
-    QTest::newRow("QFD spacing is the depth") << "QFD" << "nc=2 hc=11 la=13.75"
-        << "Недопустимое значение la=13.75: при этом выборе поле равно 11.00";
-    QTest::newRow("QFDB spacing is the depth") << "QFDB" << "bedding=local nc=3 hc=8 la=12"
-        << "Недопустимое значение la=12: при этом выборе поле равно 8.00";
-    QTest::newRow("open well casing") << "QND" << "well=open dc=219" << "допустимые значения: 245";
-    QTest::newRow("open well wall") << "QLD" << "well=open s=12" << "Недопустимое значение s=12: при этом выборе поле равно 10";
-    QTest::newRow("chain below its minimum") << "QLD" << "ne=2 nei=3 hc=10" << "допустимы значения от 11 до 200";
-    QTest::newRow("QE grounders beyond 200 m") << "QE" << "ne=6"
+    QTest::newRow("QFD spacing is the depth") << "QFD"
+                                              << "nc=2 hc=11 la=13.75"
+                                              << "Недопустимое значение la=13.75: при этом выборе поле равно 11.00";
+    QTest::newRow("QFDB spacing is the depth") << "QFDB"
+                                               << "bedding=local nc=3 hc=8 la=12"
+                                               << "Недопустимое значение la=12: при этом выборе поле равно 8.00";
+    QTest::newRow("open well casing") << "QND"
+                                      << "well=open dc=219"
+                                      << "допустимые значения: 245";
+    QTest::newRow("open well wall") << "QLD"
+                                    << "well=open s=12"
+                                    << "Недопустимое значение s=12: при этом выборе поле равно 10";
+    QTest::newRow("chain below its minimum") << "QLD"
+                                             << "ne=2 nei=3 hc=10"
+                                             << "допустимы значения от 11 до 200";
+    QTest::newRow("QE grounders beyond 200 m")
+        << "QE"
+        << "ne=6"
         << "Недопустимое значение ne=6: 6 заземлителей длиной 50 м не помещаются в скважину глубиной 200 м; "
            "наибольшее допустимое количество: 3";
-    QTest::newRow("QE structure shorter than its minimum") << "QE" << "placement=horizontal js=2 ls=7"
+    QTest::newRow("QE structure shorter than its minimum")
+        << "QE"
+        << "placement=horizontal js=2 ls=7"
         << "Недопустимое значение ls=7: допустимы значения не менее 8";
-    QTest::newRow("QE required current above 104") << "QE" << "placement=horizontal js=105" << "от 1 до 104";
-    QTest::newRow("QE trench resistivity digits only") << "QE" << "placement=horizontal pg=100.5" << "только цифры";
+    QTest::newRow("QE required current above 104") << "QE"
+                                                   << "placement=horizontal js=105"
+                                                   << "от 1 до 104";
+    QTest::newRow("QE trench resistivity digits only") << "QE"
+                                                       << "placement=horizontal pg=100.5"
+                                                       << "только цифры";
 }
 
 void TestModels::refusals()
 {
-    QFETCH(QString, model); QFETCH(QString, args); QFETCH(QString, refusal);
+    QFETCH(QString, model);
+    QFETCH(QString, args);
+    QFETCH(QString, refusal);
     const Evaluation ev = evaluate(model, args);
     QCOMPARE(ev.outcome, Outcome::Refused);
     QVERIFY2(ev.refusal.startsWith(refusal) || ev.refusal.contains(refusal), qPrintable(ev.refusal));
@@ -227,33 +292,54 @@ void TestModels::checkOrder_data()
     QTest::addColumn<QString>("message");
     const QString empty = "Пустые значения полей не допускаются!";
     const QString failed = "Расчет не выполнен!\n\rУточните исходные данные!";
-    QTest::newRow("empty resistivity") << "QFC" << "pg=" << empty;
-    QTest::newRow("two points") << "QNS" << "la=2..5" << empty;
-    QTest::newRow("number check before current check") << "QFC" << "pg= ia=100" << empty;
-    QTest::newRow("current above the limit") << "QFC" << "ia=10.1" << loadCurrentMessage("10", "5");
-    QTest::newRow("current below 0.1") << "QLCS" << "ia=0" << loadCurrentMessage("12", "10");
-    QTest::newRow("QFS type 23 limit") << "QFS" << "ia=8.1" << loadCurrentMessage("8", "4");
-    QTest::newRow("current check before the trench fill check") << "QFS" << "placement=horizontal fh= ia=9"
-                                                                  << loadCurrentMessage("8", "4");
-    QTest::newRow("empty trench fill") << "QFS" << "placement=horizontal fw=" << empty;
-    QTest::newRow("QND current with its counts") << "QND" << "ne=2 nei=2 ia=12.1" << loadCurrentMessage("12", "12");
-    QTest::newRow("QE current") << "QE" << "ia=7.6" << loadCurrentMessage("7.5", "7.5");
-    QTest::newRow("empty chain depth") << "QND" << "hc=" << empty;
-    QTest::newRow("division by zero") << "QFC" << "pg=0" << failed;
-    QTest::newRow("zero resistance is implausible") << "QFCD" << "pg=0" << failed;
-    QTest::newRow("QLCD divides by the resistivity") << "QLCD" << "pg=0" << failed;
-    QTest::newRow("zero trench fill") << "QFS" << "placement=horizontal fh=0" << failed;
-    QTest::newRow("chain too long for its well") << "QND" << "ne=2 nei=3 hc=10" << failed;
-    QTest::newRow("activator overflow") << "QFCD" << "pg=5000" << failed;
+    QTest::newRow("empty resistivity") << "QFC"
+                                       << "pg=" << empty;
+    QTest::newRow("two points") << "QNS"
+                                << "la=2..5" << empty;
+    QTest::newRow("number check before current check") << "QFC"
+                                                       << "pg= ia=100" << empty;
+    QTest::newRow("current above the limit") << "QFC"
+                                             << "ia=10.1" << loadCurrentMessage("10", "5");
+    QTest::newRow("current below 0.1") << "QLCS"
+                                       << "ia=0" << loadCurrentMessage("12", "10");
+    QTest::newRow("QFS type 23 limit") << "QFS"
+                                       << "ia=8.1" << loadCurrentMessage("8", "4");
+    QTest::newRow("current check before the trench fill check")
+        << "QFS"
+        << "placement=horizontal fh= ia=9" << loadCurrentMessage("8", "4");
+    QTest::newRow("empty trench fill") << "QFS"
+                                       << "placement=horizontal fw=" << empty;
+    QTest::newRow("QND current with its counts") << "QND"
+                                                 << "ne=2 nei=2 ia=12.1" << loadCurrentMessage("12", "12");
+    QTest::newRow("QE current") << "QE"
+                                << "ia=7.6" << loadCurrentMessage("7.5", "7.5");
+    QTest::newRow("empty chain depth") << "QND"
+                                       << "hc=" << empty;
+    QTest::newRow("division by zero") << "QFC"
+                                      << "pg=0" << failed;
+    QTest::newRow("zero resistance is implausible") << "QFCD"
+                                                    << "pg=0" << failed;
+    QTest::newRow("QLCD divides by the resistivity") << "QLCD"
+                                                     << "pg=0" << failed;
+    QTest::newRow("zero trench fill") << "QFS"
+                                      << "placement=horizontal fh=0" << failed;
+    QTest::newRow("chain too long for its well") << "QND"
+                                                 << "ne=2 nei=3 hc=10" << failed;
+    QTest::newRow("activator overflow") << "QFCD"
+                                        << "pg=5000" << failed;
     // A negative activator volume and mass: four anodes do not fit a 0.2 m
     // well, a fill of 0.01 m is less than the grounder it should cover.
-    QTest::newRow("QFD anodes wider than the well") << "QFD" << "dc=0.200 ne=4" << failed;
-    QTest::newRow("QFS fill lower than the grounder") << "QFS" << "lc=0.01" << failed;
+    QTest::newRow("QFD anodes wider than the well") << "QFD"
+                                                    << "dc=0.200 ne=4" << failed;
+    QTest::newRow("QFS fill lower than the grounder") << "QFS"
+                                                      << "lc=0.01" << failed;
 }
 
 void TestModels::checkOrder()
 {
-    QFETCH(QString, model); QFETCH(QString, args); QFETCH(QString, message);
+    QFETCH(QString, model);
+    QFETCH(QString, args);
+    QFETCH(QString, message);
     const Evaluation ev = evaluate(model, args);
     QCOMPARE(ev.outcome, Outcome::Failed);
     QCOMPARE(messageText(ev.error), message);
@@ -294,24 +380,48 @@ void TestModels::reportedLengths_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("length");
     // 0.15·16 + 15·1.14 = 19.5 (binary 19.499999999999996) → 20.0.
-    QTest::newRow("QFS local, exact half") << "QFS" << "bedding=local ne=16 la=1.14" << "varNames6" << "20.0";
+    QTest::newRow("QFS local, exact half") << "QFS"
+                                           << "bedding=local ne=16 la=1.14"
+                                           << "varNames6"
+                                           << "20.0";
     // 0.15·14 + 13·1.30 = 19.0 (binary 19.000000000000004) → 19.0.
-    QTest::newRow("QFS local, whole") << "QFS" << "bedding=local ne=14 la=1.30" << "varNames6" << "19.0";
+    QTest::newRow("QFS local, whole") << "QFS"
+                                      << "bedding=local ne=14 la=1.30"
+                                      << "varNames6"
+                                      << "19.0";
     // 0.25·26 + 25·2.18 = 61.0 (binary 61.00000000000001) → 61.0.
-    QTest::newRow("QFC vertical, whole") << "QFC" << "ne=26 la=2.18" << "varNames6" << "61.0";
+    QTest::newRow("QFC vertical, whole") << "QFC"
+                                         << "ne=26 la=2.18"
+                                         << "varNames6"
+                                         << "61.0";
     // 1.85·18 + 17·1.10 = 52.0 (binary 52.00000000000001) → 52.0.
-    QTest::newRow("QNC trench, whole") << "QNC" << "placement=horizontal ne=18 la=1.10" << "varNames6" << "52.0";
+    QTest::newRow("QNC trench, whole") << "QNC"
+                                       << "placement=horizontal ne=18 la=1.10"
+                                       << "varNames6"
+                                       << "52.0";
     // 0.350·6 + 5·1.88 = 11.5 (binary 11.499999999999998) → 12.0.
-    QTest::newRow("QNS activator, exact half") << "QNS" << "d=0.350 ne=6 la=1.88" << "var1" << "12.0";
+    QTest::newRow("QNS activator, exact half") << "QNS"
+                                               << "d=0.350 ne=6 la=1.88"
+                                               << "var1"
+                                               << "12.0";
     // 2.5·245·4/1000 + 3·4.35 = 15.5 (binary 15.499999999999998) → 16.0.
-    QTest::newRow("QND, exact half") << "QND" << "dc=245 nc=4 la=4.35" << "var3" << "16.0";
+    QTest::newRow("QND, exact half") << "QND"
+                                     << "dc=245 nc=4 la=4.35"
+                                     << "var3"
+                                     << "16.0";
     // A length off any half metre is still raised to the next one: 2.3 → 2.5.
-    QTest::newRow("QFS default") << "QFS" << "" << "var1" << "2.5";
+    QTest::newRow("QFS default") << "QFS"
+                                 << ""
+                                 << "var1"
+                                 << "2.5";
 }
 
 void TestModels::reportedLengths()
 {
-    QFETCH(QString, model); QFETCH(QString, args); QFETCH(QString, word); QFETCH(QString, length);
+    QFETCH(QString, model);
+    QFETCH(QString, args);
+    QFETCH(QString, word);
+    QFETCH(QString, length);
     const Evaluation ev = evaluate(model, args);
     QVERIFY2(ev.outcome == Outcome::Ok, qPrintable(ev.refusal + messageText(ev.error)));
     QCOMPARE(ev.report.Values.value(ev.report.Names.indexOf(word)), length);

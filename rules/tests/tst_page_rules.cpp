@@ -45,14 +45,14 @@ PageCurrent pageCurrent(const QString& page, int option, double a, double b, dou
     }
     if (page == "QE")
         return {qe::currentLimits(a, b, c), qe::defaultCurrent(a, b, c)};
-    for (const wellfield::Page* p : {&wellfield::kQFD, &wellfield::kQFDB, &wellfield::kQFCD, &wellfield::kQNCD,
-                                     &wellfield::kQLCD})
+    for (const wellfield::Page* p :
+         {&wellfield::kQFD, &wellfield::kQFDB, &wellfield::kQFCD, &wellfield::kQNCD, &wellfield::kQLCD})
         if (page == QLatin1String(p->code))
             return {wellfield::currentLimits(*p, a, b), wellfield::defaultCurrent(*p, a, b)};
     return {};
 }
 
-} // namespace
+}  // namespace
 
 void TestPageRules::initTestCase() { testsupport::useEnvironmentLocale(); }
 
@@ -66,35 +66,87 @@ void TestPageRules::currentLimits_data()
     QTest::addColumn<QString>("allowed");
     QTest::addColumn<QString>("recommended");
     QTest::addColumn<QString>("current");
-    QTest::newRow("QFS type 23, 2 grounders") << "QFS" << 0 << 2.0 << 0.0 << 0.0 << "8" << "4" << "2";
-    QTest::newRow("QFS type 43, 2 grounders") << "QFS" << 1 << 2.0 << 0.0 << 0.0 << "10" << "5" << "2.5";
-    QTest::newRow("QFS type 23, 52 grounders") << "QFS" << 0 << 52.0 << 0.0 << 0.0 << "208" << "104" << "52";
-    QTest::newRow("QNC, 2 anodes") << "QNC" << 0 << 2.0 << 0.0 << 0.0 << "10" << "8" << "4";
-    QTest::newRow("QLCS, 2 anodes") << "QLCS" << 0 << 2.0 << 0.0 << 0.0 << "12" << "10" << "5";
-    QTest::newRow("QNS, 2 grounders") << "QNS" << 0 << 2.0 << 0.0 << 0.0 << "6" << "6" << "3";
-    QTest::newRow("QNS, 34 grounders") << "QNS" << 0 << 34.0 << 0.0 << 0.0 << "102" << "102" << "51";
-    QTest::newRow("QLS, 2 grounders") << "QLS" << 0 << 2.0 << 0.0 << 0.0 << "9" << "9" << "4.5";
-    QTest::newRow("QLS, 22 grounders") << "QLS" << 0 << 22.0 << 0.0 << 0.0 << "99" << "99" << "49.5";
-    QTest::newRow("QFD, 1 × 1") << "QFD" << 0 << 1.0 << 1.0 << 0.0 << "25" << "14" << "7";
-    QTest::newRow("QFD, 3 anodes × 1 well") << "QFD" << 0 << 3.0 << 1.0 << 0.0 << "75" << "42" << "21";
-    QTest::newRow("QFDB, 1 × 1") << "QFDB" << 0 << 1.0 << 1.0 << 0.0 << "6" << "3.5" << "1.75";
-    QTest::newRow("QFCD, 1 × 1") << "QFCD" << 0 << 1.0 << 1.0 << 0.0 << "8" << "4" << "2";
-    QTest::newRow("QFCD, 1 anode × 2 wells") << "QFCD" << 0 << 1.0 << 2.0 << 0.0 << "16" << "8" << "4";
-    QTest::newRow("QNCD, 1 × 1") << "QNCD" << 0 << 1.0 << 1.0 << 0.0 << "5" << "4" << "2";
-    QTest::newRow("QLCD, 1 × 1") << "QLCD" << 0 << 1.0 << 1.0 << 0.0 << "6" << "3" << "1.5";
-    QTest::newRow("QND closed") << "QND" << 0 << 1.0 << 1.0 << 1.0 << "3" << "3" << "1.5";
-    QTest::newRow("QND open") << "QND" << 1 << 1.0 << 1.0 << 1.0 << "6" << "6" << "3";
-    QTest::newRow("QND closed 2 × 3 × 2") << "QND" << 0 << 2.0 << 3.0 << 2.0 << "36" << "36" << "18";
-    QTest::newRow("QLD closed") << "QLD" << 0 << 1.0 << 1.0 << 1.0 << "4.5" << "4.5" << "2.25";
-    QTest::newRow("QLD open") << "QLD" << 1 << 1.0 << 1.0 << 1.0 << "6" << "6" << "3";
-    QTest::newRow("QE, one grounder of 50 m") << "QE" << 0 << 1.0 << 1.0 << 50.0 << "7.5" << "7.5" << "3.75";
-    QTest::newRow("QE, 6 × 5 × 30 m") << "QE" << 0 << 6.0 << 5.0 << 30.0 << "135" << "135" << "67.5";
+    QTest::newRow("QFS type 23, 2 grounders") << "QFS" << 0 << 2.0 << 0.0 << 0.0 << "8"
+                                              << "4"
+                                              << "2";
+    QTest::newRow("QFS type 43, 2 grounders") << "QFS" << 1 << 2.0 << 0.0 << 0.0 << "10"
+                                              << "5"
+                                              << "2.5";
+    QTest::newRow("QFS type 23, 52 grounders") << "QFS" << 0 << 52.0 << 0.0 << 0.0 << "208"
+                                               << "104"
+                                               << "52";
+    QTest::newRow("QNC, 2 anodes") << "QNC" << 0 << 2.0 << 0.0 << 0.0 << "10"
+                                   << "8"
+                                   << "4";
+    QTest::newRow("QLCS, 2 anodes") << "QLCS" << 0 << 2.0 << 0.0 << 0.0 << "12"
+                                    << "10"
+                                    << "5";
+    QTest::newRow("QNS, 2 grounders") << "QNS" << 0 << 2.0 << 0.0 << 0.0 << "6"
+                                      << "6"
+                                      << "3";
+    QTest::newRow("QNS, 34 grounders") << "QNS" << 0 << 34.0 << 0.0 << 0.0 << "102"
+                                       << "102"
+                                       << "51";
+    QTest::newRow("QLS, 2 grounders") << "QLS" << 0 << 2.0 << 0.0 << 0.0 << "9"
+                                      << "9"
+                                      << "4.5";
+    QTest::newRow("QLS, 22 grounders") << "QLS" << 0 << 22.0 << 0.0 << 0.0 << "99"
+                                       << "99"
+                                       << "49.5";
+    QTest::newRow("QFD, 1 × 1") << "QFD" << 0 << 1.0 << 1.0 << 0.0 << "25"
+                                << "14"
+                                << "7";
+    QTest::newRow("QFD, 3 anodes × 1 well") << "QFD" << 0 << 3.0 << 1.0 << 0.0 << "75"
+                                            << "42"
+                                            << "21";
+    QTest::newRow("QFDB, 1 × 1") << "QFDB" << 0 << 1.0 << 1.0 << 0.0 << "6"
+                                 << "3.5"
+                                 << "1.75";
+    QTest::newRow("QFCD, 1 × 1") << "QFCD" << 0 << 1.0 << 1.0 << 0.0 << "8"
+                                 << "4"
+                                 << "2";
+    QTest::newRow("QFCD, 1 anode × 2 wells") << "QFCD" << 0 << 1.0 << 2.0 << 0.0 << "16"
+                                             << "8"
+                                             << "4";
+    QTest::newRow("QNCD, 1 × 1") << "QNCD" << 0 << 1.0 << 1.0 << 0.0 << "5"
+                                 << "4"
+                                 << "2";
+    QTest::newRow("QLCD, 1 × 1") << "QLCD" << 0 << 1.0 << 1.0 << 0.0 << "6"
+                                 << "3"
+                                 << "1.5";
+    QTest::newRow("QND closed") << "QND" << 0 << 1.0 << 1.0 << 1.0 << "3"
+                                << "3"
+                                << "1.5";
+    QTest::newRow("QND open") << "QND" << 1 << 1.0 << 1.0 << 1.0 << "6"
+                              << "6"
+                              << "3";
+    QTest::newRow("QND closed 2 × 3 × 2") << "QND" << 0 << 2.0 << 3.0 << 2.0 << "36"
+                                          << "36"
+                                          << "18";
+    QTest::newRow("QLD closed") << "QLD" << 0 << 1.0 << 1.0 << 1.0 << "4.5"
+                                << "4.5"
+                                << "2.25";
+    QTest::newRow("QLD open") << "QLD" << 1 << 1.0 << 1.0 << 1.0 << "6"
+                              << "6"
+                              << "3";
+    QTest::newRow("QE, one grounder of 50 m") << "QE" << 0 << 1.0 << 1.0 << 50.0 << "7.5"
+                                              << "7.5"
+                                              << "3.75";
+    QTest::newRow("QE, 6 × 5 × 30 m") << "QE" << 0 << 6.0 << 5.0 << 30.0 << "135"
+                                      << "135"
+                                      << "67.5";
 }
 
 void TestPageRules::currentLimits()
 {
-    QFETCH(QString, page); QFETCH(int, option); QFETCH(double, a); QFETCH(double, b); QFETCH(double, c);
-    QFETCH(QString, allowed); QFETCH(QString, recommended); QFETCH(QString, current);
+    QFETCH(QString, page);
+    QFETCH(int, option);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(QString, allowed);
+    QFETCH(QString, recommended);
+    QFETCH(QString, current);
     const PageCurrent p = pageCurrent(page, option, a, b, c);
     QCOMPARE(numtext::floatToStr(p.limits.allowed), allowed);
     QCOMPARE(numtext::floatToStr(p.limits.recommended), recommended);
@@ -149,10 +201,11 @@ void TestPageRules::minimumDepths_data()
 
 void TestPageRules::minimumDepths()
 {
-    QFETCH(QString, page); QFETCH(QList<int>, depths);
+    QFETCH(QString, page);
+    QFETCH(QList<int>, depths);
     const wellfield::Page* p = nullptr;
-    for (const wellfield::Page* q : {&wellfield::kQFD, &wellfield::kQFDB, &wellfield::kQFCD, &wellfield::kQNCD,
-                                     &wellfield::kQLCD})
+    for (const wellfield::Page* q :
+         {&wellfield::kQFD, &wellfield::kQFDB, &wellfield::kQFCD, &wellfield::kQNCD, &wellfield::kQLCD})
         if (page == QLatin1String(q->code))
             p = q;
     QVERIFY(p);
@@ -210,15 +263,22 @@ void TestPageRules::editjsExit_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("minimum");
-    QTest::newRow("2 A") << "2" << "2" << 14 << 8;    // 13.33 → 14; 6.67 → 6 + 2
-    QTest::newRow("3 A") << "3" << "3" << 20 << 11;   // 20.000000000000004 → 20; 10 + 1
-    QTest::newRow("empty") << "" << "1" << 7 << 5;    // 6.67 → 7; 3.33 → 3 + 2
-    QTest::newRow("104 A") << "104" << "104" << 694 << 348;  // 693.33 → 694; 346.67 → 346 + 2
+    QTest::newRow("2 A") << "2"
+                         << "2" << 14 << 8;  // 13.33 → 14; 6.67 → 6 + 2
+    QTest::newRow("3 A") << "3"
+                         << "3" << 20 << 11;  // 20.000000000000004 → 20; 10 + 1
+    QTest::newRow("empty") << ""
+                           << "1" << 7 << 5;  // 6.67 → 7; 3.33 → 3 + 2
+    QTest::newRow("104 A") << "104"
+                           << "104" << 694 << 348;  // 693.33 → 694; 346.67 → 346 + 2
 }
 
 void TestPageRules::editjsExit()
 {
-    QFETCH(QString, required); QFETCH(QString, shown); QFETCH(int, length); QFETCH(int, minimum);
+    QFETCH(QString, required);
+    QFETCH(QString, shown);
+    QFETCH(int, length);
+    QFETCH(int, minimum);
     const qe::EditjsExit e = qe::editjsExit(required);
     QCOMPARE(e.required, shown);
     QCOMPARE(e.length, length);
@@ -266,7 +326,9 @@ void TestPageRules::decimalCuts_data()
 
 void TestPageRules::decimalCuts()
 {
-    QFETCH(double, value); QFETCH(int, places); QFETCH(double, cut);
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(double, cut);
     QCOMPARE(cutDecimals(value, places), cut);
 }
 
@@ -294,6 +356,7 @@ void TestPageRules::countUp_data()
 
 void TestPageRules::countUp()
 {
-    QFETCH(double, q); QFETCH(double, count);
+    QFETCH(double, q);
+    QFETCH(double, count);
     QCOMPARE(rules::countUp(q), count);
 }

@@ -49,8 +49,9 @@ qfs::ReportInput qfsInput(int type, int placement)
 
 wellfield::ReportInput wellInput(bool twoWells)
 {
-    wellfield::ReportInput in{"hc:", "dc:", "pg:", "ne:", "nc:", "ia:", "la:", "11", "0.200", "100", "1",
-                              twoWells ? "2" : "1", "14", "13.75", twoWells};
+    wellfield::ReportInput in{
+        "hc:", "dc:",   "pg:",   "ne:", "nc:", "ia:", "la:", "11", "0.200", "100", "1", twoWells ? "2" : "1",
+        "14",  "13.75", twoWells};
     in.outOm = 18.3618;
     in.outYear = 36.038;
     in.outLen = 11.4;
@@ -59,7 +60,7 @@ wellfield::ReportInput wellInput(bool twoWells)
     return in;
 }
 
-} // namespace
+}  // namespace
 
 void TestReports::initTestCase() { testsupport::useEnvironmentLocale(); }
 
@@ -96,7 +97,10 @@ void TestReports::placeholderCounts_data()
 
 void TestReports::placeholderCounts()
 {
-    QFETCH(int, count); QFETCH(QString, last); QFETCH(int, actual); QFETCH(QString, actualLast);
+    QFETCH(int, count);
+    QFETCH(QString, last);
+    QFETCH(int, actual);
+    QFETCH(QString, actualLast);
     QCOMPARE(actual, count);
     QCOMPARE(actualLast, last);
 }
@@ -109,13 +113,26 @@ void TestReports::qfsReports()
     double V = 0;
     const ReportValues r4 = qfs::reportValuesQFS4(in, V);
     QCOMPARE(V, 0.342);
-    QCOMPARE(r4.Values,
-             (QStringList{"23", "горизонтальная", "Глубина траншеи для монтажа анодного заземлителя, м:",
-                          "Удельное электрическое сопротивление грунта, Ом х м:",
-                          "Количество анодов в анодном заземлителе \"Ладарит\"-QFS(23), шт.:", "current label",
-                          "Расстояние между анодными заземлителями, м:",
-                          "Объем коксо-минерального активатора на анодный заземлитель, ", "1.0", "100", "2", "2.0",
-                          "1.0", "0.050 [1 мешок]", "74.88", "34", "4.5", "0.342", "0.274", "7"}));
+    QCOMPARE(r4.Values, (QStringList{"23",
+                                     "горизонтальная",
+                                     "Глубина траншеи для монтажа анодного заземлителя, м:",
+                                     "Удельное электрическое сопротивление грунта, Ом х м:",
+                                     "Количество анодов в анодном заземлителе \"Ладарит\"-QFS(23), шт.:",
+                                     "current label",
+                                     "Расстояние между анодными заземлителями, м:",
+                                     "Объем коксо-минерального активатора на анодный заземлитель, ",
+                                     "1.0",
+                                     "100",
+                                     "2",
+                                     "2.0",
+                                     "1.0",
+                                     "0.050 [1 мешок]",
+                                     "74.88",
+                                     "34",
+                                     "4.5",
+                                     "0.342",
+                                     "0.274",
+                                     "7"}));
     in.type = qfs::Type43;
     QCOMPARE(valueOf(qfs::reportValuesQFS4(in, V), "var2"), QStringLiteral("0.378"));
 
@@ -166,11 +183,10 @@ void TestReports::surfaceGrounderReports()
 void TestReports::completeSurfaceReport()
 {
     using namespace completesurface;
-    const ReportInput in{surface::Vertical, "d:", "p:", "n:", "i:", "a:", "2.0", "50", "2", "5", "2.0",
-                         1.23456, 49.05, 2.3};
-    QCOMPARE(reportValues(in).Values,
-             (QStringList{"вертикальная", "d:", "p:", "n:", "i:", "a:", "2.0", "50", "2", "5.0", "2.0", "1.23",
-                          "49", "2.5"}));
+    const ReportInput in{surface::Vertical, "d:",  "p:", "n:", "i:", "a:", "2.0", "50", "2", "5", "2.0",
+                         1.23456,           49.05, 2.3};
+    QCOMPARE(reportValues(in).Values, (QStringList{"вертикальная", "d:", "p:", "n:", "i:", "a:", "2.0", "50", "2",
+                                                   "5.0", "2.0", "1.23", "49", "2.5"}));
 }
 
 void TestReports::wellFieldReports()
@@ -190,7 +206,8 @@ void TestReports::wellFieldReports()
     QCOMPARE(valueOf(r, "varNames2"), QStringLiteral("0.200"));
     r = reportValuesCocs(kQFDB, wellInput(false));
     QCOMPARE(r.Values.mid(16), (QStringList{"-", "0.052", "0.041", "1"}));
-    QCOMPARE(anodeLabel(kQNCD), QStringLiteral("Количество анодов в скважине анодного заземлителя \"Ладарит\"-QNCD, шт.:"));
+    QCOMPARE(anodeLabel(kQNCD),
+             QStringLiteral("Количество анодов в скважине анодного заземлителя \"Ладарит\"-QNCD, шт.:"));
     QCOMPARE(templateName(kQFD, Activator), QStringLiteral("QFDCocs_1.tpl"));
     QCOMPARE(templateName(kQFDB, LocalSoil), QStringLiteral("QFDBGround.tpl"));
     QCOMPARE(templateName(kQLCD, Activator), QStringLiteral("QLCDGround.tpl"));
@@ -199,15 +216,20 @@ void TestReports::wellFieldReports()
 void TestReports::chainReports()
 {
     using namespace chain;
-    ReportInput in{Closed, "hc:", casingLabel(Closed), "pg:", "ne:", "ia:", "nc:", "nei:", "me:", "s:", "la:",
-                   "200", "219", "50", "1", "1.5", "1", "1", "1.7", "10", "", false,
-                   0.0316, 92.4, 0.5475, 0.0531344773, 0.04250758184};
+    ReportInput in{Closed, "hc:",        casingLabel(Closed),
+                   "pg:",  "ne:",        "ia:",
+                   "nc:",  "nei:",       "me:",
+                   "s:",   "la:",        "200",
+                   "219",  "50",         "1",
+                   "1.5",  "1",          "1",
+                   "1.7",  "10",         "",
+                   false,  0.0316,       92.4,
+                   0.5475, 0.0531344773, 0.04250758184};
     ReportValues r = reportValues(in);
     QCOMPARE(r.Names.mid(8, 4), (QStringList{"varName9", "varName_1", "varNames1", "varNames2"}));
     QCOMPARE(r.Names.mid(18, 3), (QStringList{"varNames9", "varNames_1", "var1"}));
     QCOMPARE(r.Values.mid(19), (QStringList{"-", "0.03", "92", "-", "0.05", "0.04", "1"}));
-    QCOMPARE(valueOf(r, "varName2"),
-             QStringLiteral("Диаметр обсадной колонны для монтажа анодного заземлителя, мм:"));
+    QCOMPARE(valueOf(r, "varName2"), QStringLiteral("Диаметр обсадной колонны для монтажа анодного заземлителя, мм:"));
     // Open well: the chain length fits when the depth less 3 m reaches it.
     in.well = Open;
     in.casingLabel = casingLabel(Open);
@@ -228,13 +250,11 @@ void TestReports::chainReports()
 void TestReports::qeReports()
 {
     using namespace qe;
-    VerticalReportInput v{"hc:", "dc:", "pg:", "ne:", "ia:", "nc:", "le:", "s:", "la:",
-                          "200", "219", "50", "1", "3.75", "1", "50", "12", "", false,
-                          1.234, 61.6, 0.5475, 1.36, 1.088};
-    QCOMPARE(reportValues(v).Values.mid(9),
-             (QStringList{"200", "219", "50", "1", "3.75", "1", "50", "12", "-", "1.23", "62", "-", "1.36", "1.09",
-                          "27"}));
-    HorizontalReportInput h{requiredLabel(), structureLabel(), trenchLabel(), resistivityLabel(),
-                            "2", "14", "3", "100", 5.678, 32.34, 2.1};
+    VerticalReportInput v{"hc:", "dc:",  "pg:", "ne:", "ia:", "nc:", "le:", "s:",  "la:", "200",  "219", "50",
+                          "1",   "3.75", "1",   "50",  "12",  "",    false, 1.234, 61.6,  0.5475, 1.36,  1.088};
+    QCOMPARE(reportValues(v).Values.mid(9), (QStringList{"200", "219", "50", "1", "3.75", "1", "50", "12", "-", "1.23",
+                                                         "62", "-", "1.36", "1.09", "27"}));
+    HorizontalReportInput h{
+        requiredLabel(), structureLabel(), trenchLabel(), resistivityLabel(), "2", "14", "3", "100", 5.678, 32.34, 2.1};
     QCOMPARE(reportValues(h).Values.mid(4), (QStringList{"2", "14", "3", "100", "5.68", "32", "2.10"}));
 }

@@ -70,7 +70,7 @@ std::set<QString> keysOf(const Selection& o, const QString& code)
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 class TestSelection : public QObject {
     Q_OBJECT
@@ -98,15 +98,19 @@ void TestSelection::designsReproduceAndMeetTheQuestion_data()
     QTest::addColumn<int>("maxDepth");   // 0: none
     QTest::addColumn<int>("maxCount");   // 0: none
 
-    QTest::newRow("whole catalogue") << "50" << "10" << 0.3 << 60.0 << Kind::Any << Bedding::Any << 0.0 << 0 << 0;
-    QTest::newRow("surface, few grounders")
-        << "100" << "5" << 4.0 << 15.0 << Kind::Surface << Bedding::Any << 0.0 << 0 << 10;
+    QTest::newRow("whole catalogue") << "50"
+                                     << "10" << 0.3 << 60.0 << Kind::Any << Bedding::Any << 0.0 << 0 << 0;
+    QTest::newRow("surface, few grounders") << "100"
+                                            << "5" << 4.0 << 15.0 << Kind::Surface << Bedding::Any << 0.0 << 0 << 10;
     QTest::newRow("surface trench, whole ρ and I (QE in a trench too)")
-        << "30" << "4" << 3.0 << 10.0 << Kind::Surface << Bedding::Local << 60.0 << 0 << 0;
+        << "30"
+        << "4" << 3.0 << 10.0 << Kind::Surface << Bedding::Local << 60.0 << 0 << 0;
     QTest::newRow("deep, activator, shallow wells")
-        << "80.5" << "12.5" << 1.5 << 25.0 << Kind::Deep << Bedding::Activator << 0.0 << 60 << 0;
+        << "80.5"
+        << "12.5" << 1.5 << 25.0 << Kind::Deep << Bedding::Activator << 0.0 << 60 << 0;
     QTest::newRow("deep, local soil, short row")
-        << "20" << "20" << 1.0 << 30.0 << Kind::Deep << Bedding::Local << 40.0 << 0 << 24;
+        << "20"
+        << "20" << 1.0 << 30.0 << Kind::Deep << Bedding::Local << 40.0 << 0 << 24;
 }
 
 void TestSelection::designsReproduceAndMeetTheQuestion()
@@ -231,7 +235,10 @@ void TestSelection::wellFieldDesignsAsEnumeratedByHand()
                 const QStringList spacings = nc > 1 ? rules::wellSpacingList(hc) : QStringList{QString()};
                 for (const QString& la : spacings) {
                     Request r;
-                    r.inputs = {{"pg", "60"}, {"ia", "30"}, {"ne", QString::number(ne)}, {"nc", QString::number(nc)},
+                    r.inputs = {{"pg", "60"},
+                                {"ia", "30"},
+                                {"ne", QString::number(ne)},
+                                {"nc", QString::number(nc)},
                                 {"hc", QString::number(hc)}};
                     if (!la.isEmpty())
                         r.inputs << qMakePair(QStringLiteral("la"), la);
@@ -272,7 +279,7 @@ void TestSelection::rankingAndPareto()
     QList<std::tuple<int, double, bool>> got;
     for (const Design& d : ds)
         got << std::tuple(d.grounders, d.length, d.pareto);
-    const QList<std::tuple<int, double, bool>> want{{2, 40, true}, {2, 40, true}, {4, 20, true},
+    const QList<std::tuple<int, double, bool>> want{{2, 40, true},  {2, 40, true}, {4, 20, true},
                                                     {4, 30, false}, {6, 20, true}, {6, 25, false}};
     QCOMPARE(got, want);
 }
@@ -310,14 +317,19 @@ void TestSelection::nothingFound_data()
     QTest::addColumn<QString>("message");  // the start of the message
 
     QTest::newRow("resistance out of reach")
-        << "500" << "5" << 0.02 << 1.0 << "Наименьшее достижимое сопротивление растеканию тока ";
-    QTest::newRow("life out of reach")
-        << "50" << "10" << 5.0 << 100000.0 << "Среди конструкций с сопротивлением не более 5 Ом наибольший срок службы ";
+        << "500"
+        << "5" << 0.02 << 1.0 << "Наименьшее достижимое сопротивление растеканию тока ";
+    QTest::newRow("life out of reach") << "50"
+                                       << "10" << 5.0 << 100000.0
+                                       << "Среди конструкций с сопротивлением не более 5 Ом наибольший срок службы ";
     QTest::newRow("current above every limit")
-        << "50.5" << "100000" << 5.0 << 1.0 << "Токовая нагрузка 100000 А превышает допустимую для всех моделей";
+        << "50.5"
+        << "100000" << 5.0 << 1.0 << "Токовая нагрузка 100000 А превышает допустимую для всех моделей";
     QTest::newRow("resistivity not a number")
-        << "abc" << "5" << 5.0 << 1.0 << "Удельное сопротивление грунта должно быть числом больше нуля.";
-    QTest::newRow("no resistance bound") << "50" << "5" << 0.0 << 1.0
+        << "abc"
+        << "5" << 5.0 << 1.0 << "Удельное сопротивление грунта должно быть числом больше нуля.";
+    QTest::newRow("no resistance bound") << "50"
+                                         << "5" << 0.0 << 1.0
                                          << "Допустимое сопротивление растеканию должно быть числом больше нуля.";
 }
 

@@ -21,4 +21,4 @@ inline void useEnvironmentLocale()
     }
 }
 
-} // namespace testsupport
+}  // namespace testsupport

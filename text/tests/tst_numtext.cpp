@@ -34,8 +34,8 @@ private slots:
 void TstNumText::initTestCase()
 {
     testsupport::useEnvironmentLocale();
-    qInfo("C decimal point '%s', QLocale::system() %s",
-          std::localeconv()->decimal_point, qPrintable(QLocale::system().name()));
+    qInfo("C decimal point '%s', QLocale::system() %s", std::localeconv()->decimal_point,
+          qPrintable(QLocale::system().name()));
 }
 
 static const double kInf = std::numeric_limits<double>::infinity();
@@ -46,7 +46,12 @@ void TstNumText::formatFloat_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    struct R { const char* name; double v; const char* p; const char* e; };
+    struct R {
+        const char* name;
+        double v;
+        const char* p;
+        const char* e;
+    };
     const R rows[] = {
         {"2.5 half up", 2.5, "0", "3"},
         {"4.75", 4.75, "0", "5"},
@@ -93,7 +98,11 @@ void TstNumText::floatToStr_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
-    struct R { const char* name; double v; const char* e; };
+    struct R {
+        const char* name;
+        double v;
+        const char* e;
+    };
     const R rows[] = {
         {"10", 10.0, "10"},
         {"7.5", 7.5, "7.5"},
@@ -134,7 +143,11 @@ void TstNumText::fixed3_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
-    struct R { const char* name; double v; const char* e; };
+    struct R {
+        const char* name;
+        double v;
+        const char* e;
+    };
     const R rows[] = {
         {"0.5", 0.5, "0.500"},
         {"0.3419999", 0.3419999, "0.342"},
@@ -167,41 +180,21 @@ void TstNumText::tryParse_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("expected");
-    struct R { const char* text; bool ok; double v; };
+    struct R {
+        const char* text;
+        bool ok;
+        double v;
+    };
     const R rows[] = {
-        {"50", true, 50.0},
-        {"2.5", true, 2.5},
-        {" 7 ", true, 7.0},
-        {"5.", true, 5.0},
-        {".5", true, 0.5},
-        {"-1", true, -1.0},
-        {"+3", true, 3.0},
-        {"1e3", true, 1000.0},
-        {"1.5E-2", true, 0.015},
-        {"2.E+1", true, 20.0},
-        {"0.1", true, 0.1},
-        {"", false, 0},
-        {" ", false, 0},
-        {".", false, 0},
-        {"1,5", false, 0},
-        {"1.2.3", false, 0},
-        {"abc", false, 0},
-        {"1e", false, 0},
-        {"1e+", false, 0},
-        {"+", false, 0},
-        {"-", false, 0},
-        {"2.5x", false, 0},
-        {"0x10", false, 0},
-        {"inf", false, 0},
-        {"nan", false, 0},
-        {"1 2", false, 0},
-        {"--1", false, 0},
-        {"e5", false, 0},
-        {"1e400", false, 0},
+        {"50", true, 50.0},  {"2.5", true, 2.5}, {" 7 ", true, 7.0},    {"5.", true, 5.0},       {".5", true, 0.5},
+        {"-1", true, -1.0},  {"+3", true, 3.0},  {"1e3", true, 1000.0}, {"1.5E-2", true, 0.015}, {"2.E+1", true, 20.0},
+        {"0.1", true, 0.1},  {"", false, 0},     {" ", false, 0},       {".", false, 0},         {"1,5", false, 0},
+        {"1.2.3", false, 0}, {"abc", false, 0},  {"1e", false, 0},      {"1e+", false, 0},       {"+", false, 0},
+        {"-", false, 0},     {"2.5x", false, 0}, {"0x10", false, 0},    {"inf", false, 0},       {"nan", false, 0},
+        {"1 2", false, 0},   {"--1", false, 0},  {"e5", false, 0},      {"1e400", false, 0},
     };
     for (const R& r : rows)
-        QTest::newRow(*r.text ? r.text : "(empty)")
-            << QString::fromLatin1(r.text) << r.ok << r.v;
+        QTest::newRow(*r.text ? r.text : "(empty)") << QString::fromLatin1(r.text) << r.ok << r.v;
 }
 
 void TstNumText::tryParse()
@@ -211,7 +204,7 @@ void TstNumText::tryParse()
     QFETCH(double, expected);
     double value = -12345.0;
     QCOMPARE(numtext::tryParse(text, value), ok);
-    QCOMPARE(value, ok ? expected : -12345.0); // untouched on failure
+    QCOMPARE(value, ok ? expected : -12345.0);  // untouched on failure
 }
 
 void TstNumText::roundEx_data()

@@ -48,8 +48,7 @@ void TestCups::printsToTheVirtualPrinter()
     // The wrapper script names the printer and points CUPS_SERVER at its
     // private scheduler, so this test never prints on the machine's printers.
     const QString printer = qEnvironmentVariable("LADARIT_CUPS_PRINTER");
-    QVERIFY2(!printer.isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
-             "run through tests/cups/with_cups_pdf.sh");
+    QVERIFY2(!printer.isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"), "run through tests/cups/with_cups_pdf.sh");
     GuiTestFixture fixture;
     TFormHtmlResult reports;
     QTextDocument* doc = reports.editorFor(QStringLiteral("QFC"))->document();

@@ -47,24 +47,39 @@ void TestKeyFilter::typed_data()
     QTest::addColumn<QString>("expected");
     const auto two = KeyFilterKind::DecimalTwoPlaces, one = KeyFilterKind::DecimalOnePlace,
                free = KeyFilterKind::DecimalFree, whole = KeyFilterKind::WholeNumber;
-    QTest::newRow("comma becomes point") << two << "" << 0 << "1,5" << "1.5";
-    QTest::newRow("letters and signs dropped") << free << "" << 0 << "a1-b+2 e" << "12";
-    QTest::newRow("two places: third place dropped") << two << "" << 0 << "12.345" << "12.34";
-    QTest::newRow("one place holding 2.5: digit at end dropped") << one << "2.5" << 3 << "7" << "2.5";
-    QTest::newRow("one place holding 2.5: digit in front dropped") << one << "2.5" << 0 << "1" << "2.5";
-    QTest::newRow("one place: backspace frees the place") << one << "2.5" << 3 << "\b7" << "2.7";
-    QTest::newRow("two places holding 1.25: before the point dropped") << two << "1.25" << 1 << "9" << "1.25";
-    QTest::newRow("one place: point into text without point") << one << "25" << 1 << "." << "2.5";
-    QTest::newRow("second point is not stopped") << free << "1.5" << 3 << ".2" << "1.5.2";
-    QTest::newRow("free: many places") << free << "" << 0 << "0.0125" << "0.0125";
-    QTest::newRow("whole: comma and point dropped") << whole << "" << 0 << "1,2.3" << "123";
-    QTest::newRow("enter dropped") << free << "4" << 1 << "\r5" << "45";
+    QTest::newRow("comma becomes point") << two << "" << 0 << "1,5"
+                                         << "1.5";
+    QTest::newRow("letters and signs dropped") << free << "" << 0 << "a1-b+2 e"
+                                               << "12";
+    QTest::newRow("two places: third place dropped") << two << "" << 0 << "12.345"
+                                                     << "12.34";
+    QTest::newRow("one place holding 2.5: digit at end dropped") << one << "2.5" << 3 << "7"
+                                                                 << "2.5";
+    QTest::newRow("one place holding 2.5: digit in front dropped") << one << "2.5" << 0 << "1"
+                                                                   << "2.5";
+    QTest::newRow("one place: backspace frees the place") << one << "2.5" << 3 << "\b7"
+                                                          << "2.7";
+    QTest::newRow("two places holding 1.25: before the point dropped") << two << "1.25" << 1 << "9"
+                                                                       << "1.25";
+    QTest::newRow("one place: point into text without point") << one << "25" << 1 << "."
+                                                              << "2.5";
+    QTest::newRow("second point is not stopped") << free << "1.5" << 3 << ".2"
+                                                 << "1.5.2";
+    QTest::newRow("free: many places") << free << "" << 0 << "0.0125"
+                                       << "0.0125";
+    QTest::newRow("whole: comma and point dropped") << whole << "" << 0 << "1,2.3"
+                                                    << "123";
+    QTest::newRow("enter dropped") << free << "4" << 1 << "\r5"
+                                   << "45";
 }
 
 void TestKeyFilter::typed()
 {
-    QFETCH(KeyFilterKind, kind); QFETCH(QString, initial); QFETCH(int, caret);
-    QFETCH(QString, keys); QFETCH(QString, expected);
+    QFETCH(KeyFilterKind, kind);
+    QFETCH(QString, initial);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
     QLineEdit edit(initial);
     KeyFilter::install(&edit, kind);
     edit.setCursorPosition(caret);
@@ -82,18 +97,33 @@ void TestKeyFilter::pasted_data()
     QTest::addColumn<QString>("expected");
     const auto two = KeyFilterKind::DecimalTwoPlaces, one = KeyFilterKind::DecimalOnePlace,
                whole = KeyFilterKind::WholeNumber;
-    QTest::newRow("valid number") << one << "" << "3.5" << "3.5";
-    QTest::newRow("comma converted") << two << "" << "1,25" << "1.25";
-    QTest::newRow("too many places refused") << one << "" << "2.55" << "";
-    QTest::newRow("letters refused") << two << "7" << "abc" << "7";
-    QTest::newRow("minus refused") << two << "" << "-5" << "";
-    QTest::newRow("whole: point refused") << whole << "" << "1.5" << "";
+    QTest::newRow("valid number") << one << ""
+                                  << "3.5"
+                                  << "3.5";
+    QTest::newRow("comma converted") << two << ""
+                                     << "1,25"
+                                     << "1.25";
+    QTest::newRow("too many places refused") << one << ""
+                                             << "2.55"
+                                             << "";
+    QTest::newRow("letters refused") << two << "7"
+                                     << "abc"
+                                     << "7";
+    QTest::newRow("minus refused") << two << ""
+                                   << "-5"
+                                   << "";
+    QTest::newRow("whole: point refused") << whole << ""
+                                          << "1.5"
+                                          << "";
 }
 
 // Paste through the edit's own paste() (the context menu's route).
 void TestKeyFilter::pasted()
 {
-    QFETCH(KeyFilterKind, kind); QFETCH(QString, initial); QFETCH(QString, clip); QFETCH(QString, expected);
+    QFETCH(KeyFilterKind, kind);
+    QFETCH(QString, initial);
+    QFETCH(QString, clip);
+    QFETCH(QString, expected);
     QLineEdit edit(initial);
     KeyFilter::install(&edit, kind);
     edit.end(false);

@@ -135,7 +135,8 @@ void TestPrints::pageFieldClamps_data()
 
 void TestPrints::pageFieldClamps()
 {
-    QFETCH(QString, typed); QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(int, page);
     openOn(1);
     dialog->EditPage->selectAll();
     QTest::keyClicks(dialog->EditPage, typed);
@@ -161,7 +162,8 @@ void TestPrints::orientationRelaysPages()
     openOn(1);
     dialog->rbPaperOrient->clickItem(1);
     QCOMPARE(dialog->printLayout()->pageLayout().orientation(), QPageLayout::Landscape);
-    const int landscape = report::pageCount(*reports->editorFor(QStringLiteral("QFC"))->document(), dialog->printLayout());
+    const int landscape =
+        report::pageCount(*reports->editorFor(QStringLiteral("QFC"))->document(), dialog->printLayout());
     QVERIFY(landscape > 3);
     QCOMPARE(dialog->LabelPage->text(), QStringLiteral("из %1").arg(landscape));
     dialog->rbPaperOrient->clickItem(0);

@@ -12,13 +12,10 @@ void addWellFieldRows()
         bool spacingShown;     // QFD and QFDB keep the spacing at the depth
     };
     const Variant variants[] = {
-        {"QFD", "", "hc=11", false},         // activator
-        {"QFD", "bedding=1", "", false},     // local soil
-        {"QFDB", "", "hc=4", false},
-        {"QFDB", "bedding=1", "", false},
-        {"QFCD", "", "", true},
-        {"QNCD", "", "", true},
-        {"QLCD", "", "", true},
+        {"QFD", "", "hc=11", false},      // activator
+        {"QFD", "bedding=1", "", false},  // local soil
+        {"QFDB", "", "hc=4", false},     {"QFDB", "bedding=1", "", false}, {"QFCD", "", "", true},
+        {"QNCD", "", "", true},          {"QLCD", "", "", true},
     };
     for (const Variant& v : variants) {
         const QByteArray name = QByteArray(v.code) + (*v.options ? " local" : "");
@@ -42,30 +39,60 @@ void addWellFieldRows()
         row("lone point as current", at + "ia=.");
         row("current above the limit", at + "ia=999");
         row("current below 0.1", at + "ia=0.09");
-        row("current at the limit, 2 anodes", QByteArray("ne=2|hc=40|ia=") +
-                                                   (v.code == QByteArray("QFD") ? "50" : v.code == QByteArray("QFDB") ? "12"
-                                                                                    : v.code == QByteArray("QFCD") ? "16"
-                                                                                    : v.code == QByteArray("QNCD") ? "10"
-                                                                                                                   : "12"));
+        row("current at the limit, 2 anodes", QByteArray("ne=2|hc=40|ia=")
+                                                  + (v.code == QByteArray("QFD")    ? "50"
+                                                     : v.code == QByteArray("QFDB") ? "12"
+                                                     : v.code == QByteArray("QFCD") ? "16"
+                                                     : v.code == QByteArray("QNCD") ? "10"
+                                                                                    : "12"));
         // ρ 0.01 over twelve wells: far below 0.01 ohm (negative on some pages).
         row("implausible resistance", "nc=12|hc=40|pg=0.01");
     }
     // The activator: the depth needs to exceed q1·ne + q2; the diameters.
-    QTest::newRow("QFD at 7 m: activator fault") << "QFD" << "" << "hc=7";
-    QTest::newRow("QFD largest diameter") << "QFD" << "" << "hc=40|dc=0.350";
-    QTest::newRow("QFDB smallest and a middle diameter") << "QFDB" << "" << "hc=12|dc=0.150|dc=0.275";
-    QTest::newRow("QFD activator at 4000 ohm·m") << "QFD" << "" << "hc=11|pg=4000";
-    QTest::newRow("QFD activator overflow at 5000 ohm·m") << "QFD" << "" << "hc=11|pg=5000";
-    QTest::newRow("QFDB activator overflow at 3000 ohm·m") << "QFDB" << "" << "hc=4|pg=3000";
-    QTest::newRow("QFD local and back to activator") << "QFD" << "bedding=1 bedding=0" << "hc=20|dc=0.225";
-    QTest::newRow("QFDB local and back, 2 wells") << "QFDB" << "bedding=1 bedding=0" << "nc=2|hc=5";
+    QTest::newRow("QFD at 7 m: activator fault") << "QFD"
+                                                 << ""
+                                                 << "hc=7";
+    QTest::newRow("QFD largest diameter") << "QFD"
+                                          << ""
+                                          << "hc=40|dc=0.350";
+    QTest::newRow("QFDB smallest and a middle diameter") << "QFDB"
+                                                         << ""
+                                                         << "hc=12|dc=0.150|dc=0.275";
+    QTest::newRow("QFD activator at 4000 ohm·m") << "QFD"
+                                                 << ""
+                                                 << "hc=11|pg=4000";
+    QTest::newRow("QFD activator overflow at 5000 ohm·m") << "QFD"
+                                                          << ""
+                                                          << "hc=11|pg=5000";
+    QTest::newRow("QFDB activator overflow at 3000 ohm·m") << "QFDB"
+                                                           << ""
+                                                           << "hc=4|pg=3000";
+    QTest::newRow("QFD local and back to activator") << "QFD"
+                                                     << "bedding=1 bedding=0"
+                                                     << "hc=20|dc=0.225";
+    QTest::newRow("QFDB local and back, 2 wells") << "QFDB"
+                                                  << "bedding=1 bedding=0"
+                                                  << "nc=2|hc=5";
     // ρ 0 on the complete grounders: a zero resistance (QFCD, QNCD), a division (QLCD).
-    QTest::newRow("QFCD resistivity 0") << "QFCD" << "" << "pg=0";
-    QTest::newRow("QNCD resistivity 0") << "QNCD" << "" << "pg=0";
-    QTest::newRow("QLCD resistivity 0: divides") << "QLCD" << "" << "pg=0";
-    QTest::newRow("QFCD overflow at 5000 ohm·m") << "QFCD" << "" << "pg=5000";
-    QTest::newRow("QNCD overflow at 3000 ohm·m") << "QNCD" << "" << "pg=3000";
-    QTest::newRow("QLCD high resistivity, largest field") << "QLCD" << "" << "pg=5000|ne=24|nc=12|la=" "86.00";
+    QTest::newRow("QFCD resistivity 0") << "QFCD"
+                                        << ""
+                                        << "pg=0";
+    QTest::newRow("QNCD resistivity 0") << "QNCD"
+                                        << ""
+                                        << "pg=0";
+    QTest::newRow("QLCD resistivity 0: divides") << "QLCD"
+                                                 << ""
+                                                 << "pg=0";
+    QTest::newRow("QFCD overflow at 5000 ohm·m") << "QFCD"
+                                                 << ""
+                                                 << "pg=5000";
+    QTest::newRow("QNCD overflow at 3000 ohm·m") << "QNCD"
+                                                 << ""
+                                                 << "pg=3000";
+    QTest::newRow("QLCD high resistivity, largest field") << "QLCD"
+                                                          << ""
+                                                          << "pg=5000|ne=24|nc=12|la="
+                                                             "86.00";
 }
 
 void addChainRows()
@@ -97,22 +124,36 @@ void addChainRows()
             row("implausible resistance", "pg=0.01|nc=6");
         }
         const QByteArray c(code);
-        QTest::newRow(c + " closed, casing 426, wall 8") << code << "" << "dc=426|s=8";
-        QTest::newRow(c + " closed, empty wall") << code << "" << "s=";
-        QTest::newRow(c + " open and back to closed") << code << "well=1 well=0" << "dc=377|nc=2";
-        QTest::newRow(c + " closed, current at the limit") << code << "" << (c == "QND" ? "ne=2|nei=2|ia=12" : "ne=2|nei=2|ia=18");
+        QTest::newRow(c + " closed, casing 426, wall 8") << code << ""
+                                                         << "dc=426|s=8";
+        QTest::newRow(c + " closed, empty wall") << code << ""
+                                                 << "s=";
+        QTest::newRow(c + " open and back to closed") << code << "well=1 well=0"
+                                                      << "dc=377|nc=2";
+        QTest::newRow(c + " closed, current at the limit")
+            << code << "" << (c == "QND" ? "ne=2|nei=2|ia=12" : "ne=2|nei=2|ia=18");
     }
     // The minimum depth rounded to whole metres lies below the filled length:
     // 2 grounders of 3 electrodes in a closed QND well need 10.28 m.
-    QTest::newRow("QND closed at the minimum 10 m: fails") << "QND" << "" << "ne=2|nei=3|hc=10";
-    QTest::newRow("QND closed at 11 m") << "QND" << "" << "ne=2|nei=3|hc=11";
+    QTest::newRow("QND closed at the minimum 10 m: fails") << "QND"
+                                                           << ""
+                                                           << "ne=2|nei=3|hc=10";
+    QTest::newRow("QND closed at 11 m") << "QND"
+                                        << ""
+                                        << "ne=2|nei=3|hc=11";
     // Open wells whose depth less 3 m is shorter than the chain: the report asks for a deeper well.
-    QTest::newRow("QND open, chain longer than the well") << "QND" << "well=1" << "ne=3|nei=2|me=3.4|hc=20";
-    QTest::newRow("QLD open, chain longer than the well") << "QLD" << "well=1" << "ne=3|nei=2|me=3.4|hc=21|nc=2";
-    QTest::newRow("QLD open at the minimum 20 m: fails") << "QLD" << "well=1" << "ne=3|nei=2|me=3.4|hc=20";
+    QTest::newRow("QND open, chain longer than the well") << "QND"
+                                                          << "well=1"
+                                                          << "ne=3|nei=2|me=3.4|hc=20";
+    QTest::newRow("QLD open, chain longer than the well") << "QLD"
+                                                          << "well=1"
+                                                          << "ne=3|nei=2|me=3.4|hc=21|nc=2";
+    QTest::newRow("QLD open at the minimum 20 m: fails") << "QLD"
+                                                         << "well=1"
+                                                         << "ne=3|nei=2|me=3.4|hc=20";
 }
 
-} // namespace
+}  // namespace
 
 void addDeepParityRows()
 {

@@ -88,17 +88,26 @@ void TestDeepPages::wellFieldStartup_data()
     QTest::addColumn<QString>("depth");
     const QStringList qfd{"0.200", "0.225", "0.250", "0.275", "0.300", "0.325", "0.350"};
     const QStringList qfdb = QStringList{"0.150", "0.175"} + qfd;
-    QTest::newRow("QFD") << "QFD" << 4 << qfd << limits("25", "14") << "7" << "7";
-    QTest::newRow("QFDB") << "QFDB" << 20 << qfdb << limits("6", "3.5") << "1.75" << "3";
-    QTest::newRow("QFCD") << "QFCD" << 20 << QStringList() << limits("8", "4") << "2" << "3";
-    QTest::newRow("QNCD") << "QNCD" << 24 << QStringList() << limits("5", "4") << "2" << "3";
-    QTest::newRow("QLCD") << "QLCD" << 24 << QStringList() << limits("6", "3") << "1.5" << "3";
+    QTest::newRow("QFD") << "QFD" << 4 << qfd << limits("25", "14") << "7"
+                         << "7";
+    QTest::newRow("QFDB") << "QFDB" << 20 << qfdb << limits("6", "3.5") << "1.75"
+                          << "3";
+    QTest::newRow("QFCD") << "QFCD" << 20 << QStringList() << limits("8", "4") << "2"
+                          << "3";
+    QTest::newRow("QNCD") << "QNCD" << 24 << QStringList() << limits("5", "4") << "2"
+                          << "3";
+    QTest::newRow("QLCD") << "QLCD" << 24 << QStringList() << limits("6", "3") << "1.5"
+                          << "3";
 }
 
 void TestDeepPages::wellFieldStartup()
 {
-    QFETCH(QString, model); QFETCH(int, anodes); QFETCH(QStringList, diameters); QFETCH(QString, caption);
-    QFETCH(QString, current); QFETCH(QString, depth);
+    QFETCH(QString, model);
+    QFETCH(int, anodes);
+    QFETCH(QStringList, diameters);
+    QFETCH(QString, caption);
+    QFETCH(QString, current);
+    QFETCH(QString, depth);
     PageHarness h(model);
     auto* page = h.as<TWellFieldFrame>();
     QVERIFY(page);
@@ -145,8 +154,10 @@ void TestDeepPages::anodesSetCurrentBeforeDepth_data()
     QTest::addColumn<QString>("raised");
     QTest::addColumn<QString>("caption1");  // back to 1 anode
     QTest::addColumn<QString>("current1");
-    QTest::newRow("QFD") << "QFD" << limits("75", "42") << "21" << "20" << limits("25", "14") << "7";
-    QTest::newRow("QNCD") << "QNCD" << limits("15", "12") << "6" << "7" << limits("5", "4") << "2";
+    QTest::newRow("QFD") << "QFD" << limits("75", "42") << "21"
+                         << "20" << limits("25", "14") << "7";
+    QTest::newRow("QNCD") << "QNCD" << limits("15", "12") << "6"
+                          << "7" << limits("5", "4") << "2";
 }
 
 void TestDeepPages::anodesSetCurrentBeforeDepth()
@@ -154,8 +165,12 @@ void TestDeepPages::anodesSetCurrentBeforeDepth()
     // Choosing 3 anodes writes the limits and the default current, whose
     // check runs while the depth is still the old one; then the depth rises
     // to the minimum. Back to 1 anode the depth stays raised.
-    QFETCH(QString, model); QFETCH(QString, caption); QFETCH(QString, current); QFETCH(QString, raised);
-    QFETCH(QString, caption1); QFETCH(QString, current1);
+    QFETCH(QString, model);
+    QFETCH(QString, caption);
+    QFETCH(QString, current);
+    QFETCH(QString, raised);
+    QFETCH(QString, caption1);
+    QFETCH(QString, current1);
     PageHarness h(model);
     auto* page = h.as<TWellFieldFrame>();
     const QString before = page->sEdithc->text();
@@ -260,7 +275,8 @@ void TestDeepPages::hiddenSpacingKeepsDepth()
 {
     // The hidden list is filled and enabled like a shown one, and its first
     // item, the depth, stays selected.
-    QFETCH(QString, model); QFETCH(int, bedding);
+    QFETCH(QString, model);
+    QFETCH(int, bedding);
     PageHarness h(model);
     auto* page = h.as<TWellFieldFrame>();
     QVERIFY(h.choose(QStringLiteral("bedding"), bedding) || bedding == 0);
@@ -274,8 +290,9 @@ void TestDeepPages::hiddenSpacingKeepsDepth()
     QCOMPARE(page->pageState().text("la"), QStringLiteral("12.00"));
     h.calculate();
     QVERIFY(page->reportShown());
-    QVERIFY2(h.reportText().contains(QStringLiteral("Расстояние между скважинами поля анодного заземления, м:\n12.00\n")),
-             qPrintable(h.reportText()));
+    QVERIFY2(
+        h.reportText().contains(QStringLiteral("Расстояние между скважинами поля анодного заземления, м:\n12.00\n")),
+        qPrintable(h.reportText()));
 }
 
 void TestDeepPages::beddingRefillsDiameters_data()
@@ -289,7 +306,9 @@ void TestDeepPages::beddingRefillsDiameters_data()
 
 void TestDeepPages::beddingRefillsDiameters()
 {
-    QFETCH(QString, model); QFETCH(int, count); QFETCH(QString, first);
+    QFETCH(QString, model);
+    QFETCH(int, count);
+    QFETCH(QString, first);
     PageHarness h(model);
     auto* page = h.as<TWellFieldFrame>();
     page->diameterList()->setCurrentIndex(3);
@@ -345,13 +364,22 @@ void TestDeepPages::chainStartup_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("perElectrode");
     QTest::addColumn<QString>("current");
-    QTest::newRow("QND") << "QND" << "«Ладарит»-QN глубинные" << "3" << "1.5";
-    QTest::newRow("QLD") << "QLD" << "«Ладарит»-QLD" << "4.5" << "2.25";
+    QTest::newRow("QND") << "QND"
+                         << "«Ладарит»-QN глубинные"
+                         << "3"
+                         << "1.5";
+    QTest::newRow("QLD") << "QLD"
+                         << "«Ладарит»-QLD"
+                         << "4.5"
+                         << "2.25";
 }
 
 void TestDeepPages::chainStartup()
 {
-    QFETCH(QString, model); QFETCH(QString, title); QFETCH(QString, perElectrode); QFETCH(QString, current);
+    QFETCH(QString, model);
+    QFETCH(QString, title);
+    QFETCH(QString, perElectrode);
+    QFETCH(QString, current);
     PageHarness h(model);
     auto* page = h.as<TChainFrame>();
     QVERIFY(page);
@@ -391,7 +419,9 @@ void TestDeepPages::openWellFixesCasingAndWall_data()
 
 void TestDeepPages::openWellFixesCasingAndWall()
 {
-    QFETCH(QString, model); QFETCH(int, closedMinimum); QFETCH(int, openMinimum);
+    QFETCH(QString, model);
+    QFETCH(int, closedMinimum);
+    QFETCH(int, openMinimum);
     PageHarness h(model);
     auto* page = h.as<TChainFrame>();
     QVERIFY(h.set(QStringLiteral("me"), QStringLiteral("3.4")));
@@ -413,7 +443,8 @@ void TestDeepPages::openWellFixesCasingAndWall()
     QVERIFY(h.set(QStringLiteral("hc"), QString::number(openMinimum + 2)));
     h.calculate();
     QVERIFY(page->reportShown());
-    QVERIFY2(h.reportText().contains(QStringLiteral("Требуется увеличить глубину скважины!")), qPrintable(h.reportText()));
+    QVERIFY2(h.reportText().contains(QStringLiteral("Требуется увеличить глубину скважины!")),
+             qPrintable(h.reportText()));
 
     QVERIFY(h.choose(QStringLiteral("well"), 0));
     QCOMPARE(page->sEditdc->count(), 7);
@@ -430,13 +461,22 @@ void TestDeepPages::depthReachesSpacingOnQldOnly_data()
     QTest::addColumn<QString>("afterTyping");  // first spacing after typing a depth of 150 m
     QTest::addColumn<QString>("raisedDepth");  // 2 grounders of 3 electrodes raise a 3 m depth to it
     QTest::addColumn<QString>("afterRaise");   // first spacing then
-    QTest::newRow("QND: depth without handler") << "QND" << "200.00" << "10" << "150.00";
-    QTest::newRow("QLD: depth refills") << "QLD" << "150.00" << "11" << "11.00";
+    QTest::newRow("QND: depth without handler") << "QND"
+                                                << "200.00"
+                                                << "10"
+                                                << "150.00";
+    QTest::newRow("QLD: depth refills") << "QLD"
+                                        << "150.00"
+                                        << "11"
+                                        << "11.00";
 }
 
 void TestDeepPages::depthReachesSpacingOnQldOnly()
 {
-    QFETCH(QString, model); QFETCH(QString, afterTyping); QFETCH(QString, raisedDepth); QFETCH(QString, afterRaise);
+    QFETCH(QString, model);
+    QFETCH(QString, afterTyping);
+    QFETCH(QString, raisedDepth);
+    QFETCH(QString, afterRaise);
     PageHarness h(model);
     auto* page = h.as<TChainFrame>();
     QVERIFY(h.set(QStringLiteral("nc"), QStringLiteral("2")));
@@ -463,17 +503,32 @@ void TestDeepPages::currentCheckedWhileTyping_data()
     QTest::addColumn<QString>("counts");  // "ne=…|nc=…"
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("QFD 0: below 0.1") << "QFD" << "" << "0" << currentMessage("25", "14");
-    QTest::newRow("QFD 2 anodes: 50 accepted") << "QFD" << "ne=2" << "50" << QString();
-    QTest::newRow("QFD 2 anodes: 50.1 refused") << "QFD" << "ne=2" << "50.1" << currentMessage("50", "28");
-    QTest::newRow("QFDB 3 wells: 18.1 refused") << "QFDB" << "nc=3" << "18.1" << currentMessage("18", "10.5");
-    QTest::newRow("QND 2 wells: 6 accepted") << "QND" << "nc=2" << "6" << QString();
-    QTest::newRow("QLD 2 electrodes: 9.5 refused") << "QLD" << "nei=2" << "9.5" << currentMessage("9", "9");
+    QTest::newRow("QFD 0: below 0.1") << "QFD"
+                                      << ""
+                                      << "0" << currentMessage("25", "14");
+    QTest::newRow("QFD 2 anodes: 50 accepted") << "QFD"
+                                               << "ne=2"
+                                               << "50" << QString();
+    QTest::newRow("QFD 2 anodes: 50.1 refused") << "QFD"
+                                                << "ne=2"
+                                                << "50.1" << currentMessage("50", "28");
+    QTest::newRow("QFDB 3 wells: 18.1 refused") << "QFDB"
+                                                << "nc=3"
+                                                << "18.1" << currentMessage("18", "10.5");
+    QTest::newRow("QND 2 wells: 6 accepted") << "QND"
+                                             << "nc=2"
+                                             << "6" << QString();
+    QTest::newRow("QLD 2 electrodes: 9.5 refused") << "QLD"
+                                                   << "nei=2"
+                                                   << "9.5" << currentMessage("9", "9");
 }
 
 void TestDeepPages::currentCheckedWhileTyping()
 {
-    QFETCH(QString, model); QFETCH(QString, counts); QFETCH(QString, typed); QFETCH(QString, message);
+    QFETCH(QString, model);
+    QFETCH(QString, counts);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     PageHarness h(model);
     for (const QString& c : counts.split(QLatin1Char('|'), Qt::SkipEmptyParts))
         QVERIFY(h.set(c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1)));
@@ -499,24 +554,48 @@ void TestDeepPages::reportFunctionOfEachVariant_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("option");  // "name=index" or empty
     QTest::addColumn<QString>("templateName");
-    QTest::newRow("QFD activator") << "QFD" << "" << "QFDCocs_1.tpl";
-    QTest::newRow("QFD local") << "QFD" << "bedding=1" << "QFDGround_1.tpl";
-    QTest::newRow("QFDB activator") << "QFDB" << "" << "QFDBCocs_1.tpl";
-    QTest::newRow("QFDB local") << "QFDB" << "bedding=1" << "QFDBGround.tpl";
-    QTest::newRow("QFCD") << "QFCD" << "" << "QFCDGround.tpl";
-    QTest::newRow("QNCD") << "QNCD" << "" << "QNCDGround.tpl";
-    QTest::newRow("QLCD") << "QLCD" << "" << "QLCDGround.tpl";
-    QTest::newRow("QND closed") << "QND" << "" << "QNDClose.tpl";
-    QTest::newRow("QND open") << "QND" << "well=1" << "QNDOpen.tpl";
-    QTest::newRow("QLD closed") << "QLD" << "" << "QLDClose.tpl";
-    QTest::newRow("QLD open") << "QLD" << "well=1" << "QLDOpen.tpl";
+    QTest::newRow("QFD activator") << "QFD"
+                                   << ""
+                                   << "QFDCocs_1.tpl";
+    QTest::newRow("QFD local") << "QFD"
+                               << "bedding=1"
+                               << "QFDGround_1.tpl";
+    QTest::newRow("QFDB activator") << "QFDB"
+                                    << ""
+                                    << "QFDBCocs_1.tpl";
+    QTest::newRow("QFDB local") << "QFDB"
+                                << "bedding=1"
+                                << "QFDBGround.tpl";
+    QTest::newRow("QFCD") << "QFCD"
+                          << ""
+                          << "QFCDGround.tpl";
+    QTest::newRow("QNCD") << "QNCD"
+                          << ""
+                          << "QNCDGround.tpl";
+    QTest::newRow("QLCD") << "QLCD"
+                          << ""
+                          << "QLCDGround.tpl";
+    QTest::newRow("QND closed") << "QND"
+                                << ""
+                                << "QNDClose.tpl";
+    QTest::newRow("QND open") << "QND"
+                              << "well=1"
+                              << "QNDOpen.tpl";
+    QTest::newRow("QLD closed") << "QLD"
+                                << ""
+                                << "QLDClose.tpl";
+    QTest::newRow("QLD open") << "QLD"
+                              << "well=1"
+                              << "QLDOpen.tpl";
 }
 
 void TestDeepPages::reportFunctionOfEachVariant()
 {
     // Each variant's report function loads its own template: a missing one
     // is named with its full path.
-    QFETCH(QString, model); QFETCH(QString, option); QFETCH(QString, templateName);
+    QFETCH(QString, model);
+    QFETCH(QString, option);
+    QFETCH(QString, templateName);
     PageHarness h(model);
     if (!option.isEmpty())
         QVERIFY(h.choose(option.section(QLatin1Char('='), 0, 0), option.section(QLatin1Char('='), 1).toInt()));
@@ -530,8 +609,8 @@ void TestDeepPages::reportFunctionOfEachVariant()
     h.page()->setDataPath(data);
     h.fixture().clear();
     h.calculate();
-    QCOMPARE(h.messages(), QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/") +
-                                       templateName});
+    QCOMPARE(h.messages(), QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data
+                                       + QStringLiteral("Templates/") + templateName});
 }
 
 void TestDeepPages::reviewShots()

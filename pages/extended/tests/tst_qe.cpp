@@ -67,7 +67,7 @@ void typeAndLeave(QLineEdit* edit, const QString& text)
     QCoreApplication::sendEvent(edit, &out);
 }
 
-} // namespace
+}  // namespace
 
 class TestQE : public QObject {
     Q_OBJECT
@@ -149,31 +149,62 @@ void TestQE::placementSwapsPanels()
 
 void TestQE::countChoiceThenChange_data()
 {
-    QTest::addColumn<QString>("steps");     // inputs set in order, as the user changes them
-    QTest::addColumn<QString>("count");     // grounders in a well, as selected
-    QTest::addColumn<QString>("depth");     // sEdithc, m
-    QTest::addColumn<int>("minDepth");      // its lower bound, m
-    QTest::addColumn<QString>("allowed");   // limits in the label, A
-    QTest::addColumn<QString>("current");   // default current, A
-    QTest::newRow("4 of 40 m need 173 m") << "le=40|ne=4" << "4" << "200" << 173 << "24" << "12";
-    QTest::newRow("6 of 30 m need 198 m") << "le=30|ne=6" << "6" << "200" << 198 << "27" << "13.5";
-    QTest::newRow("2 of 50 m raise a 60 m well") << "hc=60|ne=2" << "2" << "108" << 108 << "15" << "7.5";
+    QTest::addColumn<QString>("steps");    // inputs set in order, as the user changes them
+    QTest::addColumn<QString>("count");    // grounders in a well, as selected
+    QTest::addColumn<QString>("depth");    // sEdithc, m
+    QTest::addColumn<int>("minDepth");     // its lower bound, m
+    QTest::addColumn<QString>("allowed");  // limits in the label, A
+    QTest::addColumn<QString>("current");  // default current, A
+    QTest::newRow("4 of 40 m need 173 m") << "le=40|ne=4"
+                                          << "4"
+                                          << "200" << 173 << "24"
+                                          << "12";
+    QTest::newRow("6 of 30 m need 198 m") << "le=30|ne=6"
+                                          << "6"
+                                          << "200" << 198 << "27"
+                                          << "13.5";
+    QTest::newRow("2 of 50 m raise a 60 m well") << "hc=60|ne=2"
+                                                 << "2"
+                                                 << "108" << 108 << "15"
+                                                 << "7.5";
     // Above 200 m the selection falls back to the largest count that fits,
     // and the change handler that follows shows that count's limits.
-    QTest::newRow("6 of 50 m: 3 selected") << "ne=6" << "3" << "200" << 160 << "22.5" << "11.25";
-    QTest::newRow("4 of 50 m: 3 selected") << "ne=4" << "3" << "200" << 160 << "22.5" << "11.25";
-    QTest::newRow("fallback raises a 100 m well") << "hc=100|ne=6" << "3" << "160" << 160 << "22.5" << "11.25";
-    QTest::newRow("longer grounders fall back") << "le=20|ne=6|le=50" << "3" << "200" << 160 << "22.5" << "11.25";
-    QTest::newRow("shorter grounders lower the bound") << "ne=3|le=10" << "3" << "200" << 40 << "4.5" << "2.25";
+    QTest::newRow("6 of 50 m: 3 selected") << "ne=6"
+                                           << "3"
+                                           << "200" << 160 << "22.5"
+                                           << "11.25";
+    QTest::newRow("4 of 50 m: 3 selected") << "ne=4"
+                                           << "3"
+                                           << "200" << 160 << "22.5"
+                                           << "11.25";
+    QTest::newRow("fallback raises a 100 m well") << "hc=100|ne=6"
+                                                  << "3"
+                                                  << "160" << 160 << "22.5"
+                                                  << "11.25";
+    QTest::newRow("longer grounders fall back") << "le=20|ne=6|le=50"
+                                                << "3"
+                                                << "200" << 160 << "22.5"
+                                                << "11.25";
+    QTest::newRow("shorter grounders lower the bound") << "ne=3|le=10"
+                                                       << "3"
+                                                       << "200" << 40 << "4.5"
+                                                       << "2.25";
     // A choice made by the program (the wells handler runs the count's change
     // handler) does not run RecalcDeep: the bound stays that of the start.
-    QTest::newRow("wells: change handler only") << "hc=60|nc=2" << "1" << "60" << 55 << "15" << "7.5";
+    QTest::newRow("wells: change handler only") << "hc=60|nc=2"
+                                                << "1"
+                                                << "60" << 55 << "15"
+                                                << "7.5";
 }
 
 void TestQE::countChoiceThenChange()
 {
-    QFETCH(QString, steps); QFETCH(QString, count); QFETCH(QString, depth); QFETCH(int, minDepth);
-    QFETCH(QString, allowed); QFETCH(QString, current);
+    QFETCH(QString, steps);
+    QFETCH(QString, count);
+    QFETCH(QString, depth);
+    QFETCH(int, minDepth);
+    QFETCH(QString, allowed);
+    QFETCH(QString, current);
     PageHarness h(QStringLiteral("QE"));
     auto* page = h.as<TFrameQE>();
     apply(h, steps);
@@ -204,25 +235,58 @@ void TestQE::countChoiceFromPopup()
 
 void TestQE::spinEditBoundsOnLeaving_data()
 {
-    QTest::addColumn<QString>("field");   // objectName of the spin edit
+    QTest::addColumn<QString>("field");  // objectName of the spin edit
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("left");    // its text after leaving
-    QTest::newRow("depth below one grounder's 55 m") << "sEdithc" << "" << "30" << "55";
-    QTest::newRow("depth below two grounders' 108 m") << "sEdithc" << "ne=2" << "100" << "108";
-    QTest::newRow("depth above 200 m") << "sEdithc" << "" << "999" << "200";
-    QTest::newRow("leading zero dropped") << "sEdithc" << "" << "060" << "60";
-    QTest::newRow("empty depth stays empty") << "sEdithc" << "" << "" << "";
-    QTest::newRow("length below 2 m") << "sEditle" << "" << "1" << "2";
-    QTest::newRow("length above 50 m") << "sEditle" << "" << "99" << "50";
-    QTest::newRow("wall of 0 mm") << "sEdits" << "" << "0" << "1";
-    QTest::newRow("trench depth above 10 m") << "Edithe" << "placement=1" << "11" << "10";
-    QTest::newRow("structure below its bound") << "Editls" << "placement=1" << "5" << "8";
+    QTest::addColumn<QString>("left");  // its text after leaving
+    QTest::newRow("depth below one grounder's 55 m") << "sEdithc"
+                                                     << ""
+                                                     << "30"
+                                                     << "55";
+    QTest::newRow("depth below two grounders' 108 m") << "sEdithc"
+                                                      << "ne=2"
+                                                      << "100"
+                                                      << "108";
+    QTest::newRow("depth above 200 m") << "sEdithc"
+                                       << ""
+                                       << "999"
+                                       << "200";
+    QTest::newRow("leading zero dropped") << "sEdithc"
+                                          << ""
+                                          << "060"
+                                          << "60";
+    QTest::newRow("empty depth stays empty") << "sEdithc"
+                                             << ""
+                                             << ""
+                                             << "";
+    QTest::newRow("length below 2 m") << "sEditle"
+                                      << ""
+                                      << "1"
+                                      << "2";
+    QTest::newRow("length above 50 m") << "sEditle"
+                                       << ""
+                                       << "99"
+                                       << "50";
+    QTest::newRow("wall of 0 mm") << "sEdits"
+                                  << ""
+                                  << "0"
+                                  << "1";
+    QTest::newRow("trench depth above 10 m") << "Edithe"
+                                             << "placement=1"
+                                             << "11"
+                                             << "10";
+    QTest::newRow("structure below its bound") << "Editls"
+                                               << "placement=1"
+                                               << "5"
+                                               << "8";
 }
 
 void TestQE::spinEditBoundsOnLeaving()
 {
-    QFETCH(QString, field); QFETCH(QString, steps); QFETCH(QString, typed); QFETCH(QString, left);
+    QFETCH(QString, field);
+    QFETCH(QString, steps);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
     PageHarness h(QStringLiteral("QE"));
     auto* page = h.as<TFrameQE>();
     if (steps.startsWith(QLatin1String("placement=1")))
@@ -241,18 +305,35 @@ void TestQE::editjsExitSetsStructureLength_data()
     QTest::addColumn<QString>("required");  // Editjs after leaving
     QTest::addColumn<QString>("length");    // Editls, m
     QTest::addColumn<int>("minLength");     // its lower bound, m
-    QTest::newRow("2 A") << "2" << "2" << "14" << 8;
-    QTest::newRow("3 A") << "3" << "3" << "20" << 11;
-    QTest::newRow("6 A: whole quotients") << "6" << "6" << "40" << 21;
-    QTest::newRow("104 A") << "104" << "104" << "694" << 348;
-    QTest::newRow("empty becomes 1") << "" << "1" << "7" << 5;
-    QTest::newRow("0 brought up to 1") << "0" << "1" << "7" << 5;
-    QTest::newRow("150 brought down to 104") << "150" << "104" << "694" << 348;
+    QTest::newRow("2 A") << "2"
+                         << "2"
+                         << "14" << 8;
+    QTest::newRow("3 A") << "3"
+                         << "3"
+                         << "20" << 11;
+    QTest::newRow("6 A: whole quotients") << "6"
+                                          << "6"
+                                          << "40" << 21;
+    QTest::newRow("104 A") << "104"
+                           << "104"
+                           << "694" << 348;
+    QTest::newRow("empty becomes 1") << ""
+                                     << "1"
+                                     << "7" << 5;
+    QTest::newRow("0 brought up to 1") << "0"
+                                       << "1"
+                                       << "7" << 5;
+    QTest::newRow("150 brought down to 104") << "150"
+                                             << "104"
+                                             << "694" << 348;
 }
 
 void TestQE::editjsExitSetsStructureLength()
 {
-    QFETCH(QString, typed); QFETCH(QString, required); QFETCH(QString, length); QFETCH(int, minLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, required);
+    QFETCH(QString, length);
+    QFETCH(int, minLength);
     PageHarness h(QStringLiteral("QE"));
     auto* page = h.as<TFrameQE>();
     QVERIFY(h.choose(QStringLiteral("placement"), 1));
@@ -271,18 +352,26 @@ void TestQE::currentCheckedWhileTyping_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("7.5 A: the label's limit") << "" << "7.5" << QString();
-    QTest::newRow("7.6 A refused") << "" << "7.6" << currentMessage("7.5", "7.5");
-    QTest::newRow("0.09 A refused") << "" << "0.09" << currentMessage("7.5", "7.5");
+    QTest::newRow("7.5 A: the label's limit") << ""
+                                              << "7.5" << QString();
+    QTest::newRow("7.6 A refused") << ""
+                                   << "7.6" << currentMessage("7.5", "7.5");
+    QTest::newRow("0.09 A refused") << ""
+                                    << "0.09" << currentMessage("7.5", "7.5");
     // 0.15·3 is 0.44999999999999996 in binary: the 0.45 shown must pass.
-    QTest::newRow("3 m: 0.45 A shown and accepted") << "le=3" << "0.45" << QString();
-    QTest::newRow("after the fallback: 22.5 A accepted") << "ne=6" << "22.5" << QString();
-    QTest::newRow("after the fallback: 22.6 A refused") << "ne=6" << "22.6" << currentMessage("22.5", "22.5");
+    QTest::newRow("3 m: 0.45 A shown and accepted") << "le=3"
+                                                    << "0.45" << QString();
+    QTest::newRow("after the fallback: 22.5 A accepted") << "ne=6"
+                                                         << "22.5" << QString();
+    QTest::newRow("after the fallback: 22.6 A refused") << "ne=6"
+                                                        << "22.6" << currentMessage("22.5", "22.5");
 }
 
 void TestQE::currentCheckedWhileTyping()
 {
-    QFETCH(QString, steps); QFETCH(QString, typed); QFETCH(QString, message);
+    QFETCH(QString, steps);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     PageHarness h(QStringLiteral("QE"));
     auto* page = h.as<TFrameQE>();
     apply(h, steps);

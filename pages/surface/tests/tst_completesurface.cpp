@@ -72,19 +72,30 @@ void TestCompleteSurface::startupState_data()
     QTest::addColumn<QString>("lastSpacing");
     QTest::addColumn<QString>("limits");
     QTest::addColumn<QString>("current");
-    QTest::newRow("QFC") << "QFC" << "«Ладарит»-QFC" << 20 << 21 << "12.0" << "10, рекомендуемые значения не более 5)"
+    QTest::newRow("QFC") << "QFC"
+                         << "«Ладарит»-QFC" << 20 << 21 << "12.0"
+                         << "10, рекомендуемые значения не более 5)"
                          << "2.5";
-    QTest::newRow("QNC") << "QNC" << "«Ладарит»-QNC" << 13 << 21 << "12.0" << "10, рекомендуемые значения не более 8)"
+    QTest::newRow("QNC") << "QNC"
+                         << "«Ладарит»-QNC" << 13 << 21 << "12.0"
+                         << "10, рекомендуемые значения не более 8)"
                          << "4";
     // QLCS: whole spacing steps up to depth + 4.
-    QTest::newRow("QLCS") << "QLCS" << "«Ладарит»-QLCS" << 10 << 5 << "6.0"
-                          << "12, рекомендуемые значения не более 10)" << "5";
+    QTest::newRow("QLCS") << "QLCS"
+                          << "«Ладарит»-QLCS" << 10 << 5 << "6.0"
+                          << "12, рекомендуемые значения не более 10)"
+                          << "5";
 }
 
 void TestCompleteSurface::startupState()
 {
-    QFETCH(QString, model); QFETCH(QString, title); QFETCH(int, anodes); QFETCH(int, spacings);
-    QFETCH(QString, lastSpacing); QFETCH(QString, limits); QFETCH(QString, current);
+    QFETCH(QString, model);
+    QFETCH(QString, title);
+    QFETCH(int, anodes);
+    QFETCH(int, spacings);
+    QFETCH(QString, lastSpacing);
+    QFETCH(QString, limits);
+    QFETCH(QString, current);
     PageHarness h(model);
     auto* page = h.as<TCompleteSurfaceFrame>();
     QCOMPARE(page->sLabel8->text(), title);
@@ -113,15 +124,30 @@ void TestCompleteSurface::countSetsLimitsAndCurrent_data()
     QTest::addColumn<QString>("anodes");
     QTest::addColumn<QString>("limits");
     QTest::addColumn<QString>("current");
-    QTest::newRow("QFC 6") << "QFC" << "6" << "30, рекомендуемые значения не более 15)" << "7.5";
-    QTest::newRow("QFC 10") << "QFC" << "10" << "50, рекомендуемые значения не более 25)" << "12.5";
-    QTest::newRow("QNC 26") << "QNC" << "26" << "130, рекомендуемые значения не более 104)" << "52";
-    QTest::newRow("QLCS 4") << "QLCS" << "4" << "24, рекомендуемые значения не более 20)" << "10";
+    QTest::newRow("QFC 6") << "QFC"
+                           << "6"
+                           << "30, рекомендуемые значения не более 15)"
+                           << "7.5";
+    QTest::newRow("QFC 10") << "QFC"
+                            << "10"
+                            << "50, рекомендуемые значения не более 25)"
+                            << "12.5";
+    QTest::newRow("QNC 26") << "QNC"
+                            << "26"
+                            << "130, рекомендуемые значения не более 104)"
+                            << "52";
+    QTest::newRow("QLCS 4") << "QLCS"
+                            << "4"
+                            << "24, рекомендуемые значения не более 20)"
+                            << "10";
 }
 
 void TestCompleteSurface::countSetsLimitsAndCurrent()
 {
-    QFETCH(QString, model); QFETCH(QString, anodes); QFETCH(QString, limits); QFETCH(QString, current);
+    QFETCH(QString, model);
+    QFETCH(QString, anodes);
+    QFETCH(QString, limits);
+    QFETCH(QString, current);
     PageHarness h(model);
     auto* page = h.as<TCompleteSurfaceFrame>();
     QVERIFY(h.set(QStringLiteral("ne"), anodes));
@@ -136,20 +162,41 @@ void TestCompleteSurface::currentCheckedWhileTyping_data()
     QTest::addColumn<QString>("anodes");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("QFC 2: 10 accepted") << "QFC" << "2" << "10" << QString();
-    QTest::newRow("QFC 2: 10.1 refused") << "QFC" << "2" << "10.1" << currentMessage("10", "5");
-    QTest::newRow("QFC 0.1 accepted") << "QFC" << "2" << "0.1" << QString();
-    QTest::newRow("QFC 0.09 refused") << "QFC" << "2" << "0.09" << currentMessage("10", "5");
-    QTest::newRow("QFC 10: 50.1 refused") << "QFC" << "10" << "50.1" << currentMessage("50", "25");
-    QTest::newRow("not a number yet: no check") << "QFC" << "2" << "." << QString();
-    QTest::newRow("QNC 2: 10.1 refused") << "QNC" << "2" << "10.1" << currentMessage("10", "8");
-    QTest::newRow("QLCS 2: 12 accepted") << "QLCS" << "2" << "12" << QString();
-    QTest::newRow("QLCS 2: 12.1 refused") << "QLCS" << "2" << "12.1" << currentMessage("12", "10");
+    QTest::newRow("QFC 2: 10 accepted") << "QFC"
+                                        << "2"
+                                        << "10" << QString();
+    QTest::newRow("QFC 2: 10.1 refused") << "QFC"
+                                         << "2"
+                                         << "10.1" << currentMessage("10", "5");
+    QTest::newRow("QFC 0.1 accepted") << "QFC"
+                                      << "2"
+                                      << "0.1" << QString();
+    QTest::newRow("QFC 0.09 refused") << "QFC"
+                                      << "2"
+                                      << "0.09" << currentMessage("10", "5");
+    QTest::newRow("QFC 10: 50.1 refused") << "QFC"
+                                          << "10"
+                                          << "50.1" << currentMessage("50", "25");
+    QTest::newRow("not a number yet: no check") << "QFC"
+                                                << "2"
+                                                << "." << QString();
+    QTest::newRow("QNC 2: 10.1 refused") << "QNC"
+                                         << "2"
+                                         << "10.1" << currentMessage("10", "8");
+    QTest::newRow("QLCS 2: 12 accepted") << "QLCS"
+                                         << "2"
+                                         << "12" << QString();
+    QTest::newRow("QLCS 2: 12.1 refused") << "QLCS"
+                                          << "2"
+                                          << "12.1" << currentMessage("12", "10");
 }
 
 void TestCompleteSurface::currentCheckedWhileTyping()
 {
-    QFETCH(QString, model); QFETCH(QString, anodes); QFETCH(QString, typed); QFETCH(QString, message);
+    QFETCH(QString, model);
+    QFETCH(QString, anodes);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     PageHarness h(model);
     auto* page = h.as<TCompleteSurfaceFrame>();
     QVERIFY(h.set(QStringLiteral("ne"), anodes));
@@ -180,7 +227,9 @@ void TestCompleteSurface::placementRefillsDepthAndSpacing_data()
 
 void TestCompleteSurface::placementRefillsDepthAndSpacing()
 {
-    QFETCH(QString, model); QFETCH(int, spacings); QFETCH(QString, lastTrenchSpacing);
+    QFETCH(QString, model);
+    QFETCH(int, spacings);
+    QFETCH(QString, lastTrenchSpacing);
     PageHarness h(model);
     auto* page = h.as<TCompleteSurfaceFrame>();
     QVERIFY(h.set(QStringLiteral("hc"), QStringLiteral("3.5")));
@@ -251,9 +300,14 @@ void TestCompleteSurface::tabOrderFollowsTheScreen()
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page));
     h.choose(QStringLiteral("type"), 1);
-    const QList<QWidget*> expected{page->sEdit2, page->sComboBox1, page->sComboBox2, page->sEdit4,
-                                   page->sComboBox3, page->RadioGroup3->findChildren<QRadioButton*>().at(0),
-                                   page->RadioGroup4->findChildren<QRadioButton*>().at(1), page->ButtonQFC};
+    const QList<QWidget*> expected{page->sEdit2,
+                                   page->sComboBox1,
+                                   page->sComboBox2,
+                                   page->sEdit4,
+                                   page->sComboBox3,
+                                   page->RadioGroup3->findChildren<QRadioButton*>().at(0),
+                                   page->RadioGroup4->findChildren<QRadioButton*>().at(1),
+                                   page->ButtonQFC};
     page->sEdit2->setFocus();
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -283,7 +337,10 @@ void TestCompleteSurface::visibleStatesAfterCalculate_data()
 
 void TestCompleteSurface::visibleStatesAfterCalculate()
 {
-    QFETCH(bool, shownBefore); QFETCH(QString, inputs); QFETCH(int, placement); QFETCH(QString, message);
+    QFETCH(bool, shownBefore);
+    QFETCH(QString, inputs);
+    QFETCH(int, placement);
+    QFETCH(QString, message);
     QFETCH(bool, shownAfter);
     PageHarness h(QStringLiteral("QFC"));
     auto* page = h.as<TFrameQFC>();
@@ -331,7 +388,8 @@ void TestCompleteSurface::noReportForNewInputs_data()
     QTest::addColumn<QByteArray>("content");  // the template's new content; "<missing>": no file
     QTest::addColumn<QString>("message");
     QTest::newRow("template lost") << QByteArray("<missing>") << QStringLiteral("Не удалось найти файл:\r\n");
-    QTest::newRow("template truncated") << QByteArray("<html><body><p>varName1") << QStringLiteral("Не удалось прочитать файл:\r\n");
+    QTest::newRow("template truncated") << QByteArray("<html><body><p>varName1")
+                                        << QStringLiteral("Не удалось прочитать файл:\r\n");
     QTest::newRow("template empty") << QByteArray() << QStringLiteral("Не удалось прочитать файл:\r\n");
 }
 
@@ -340,7 +398,8 @@ void TestCompleteSurface::noReportForNewInputs()
     // A report shown, then the template lost or damaged and an input changed:
     // the report of the old inputs must not stay on screen (or in the editor,
     // to be printed or saved) beside the new ones.
-    QFETCH(QByteArray, content); QFETCH(QString, message);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     PageHarness h(QStringLiteral("QLCS"));
     auto* page = h.as<TFrameQLCS>();
     QTemporaryDir data;

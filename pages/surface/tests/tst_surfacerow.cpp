@@ -52,18 +52,29 @@ void TestSurfaceRow::startupState_data()
     QTest::addColumn<int>("spacings");
     QTest::addColumn<QString>("limits");
     QTest::addColumn<QString>("current");
-    QTest::newRow("QFS") << "QFS" << "«Ладарит»-QFS" << "100" << 26 << 21 << "не более 8, рекомендуемые значения не более 4)"
+    QTest::newRow("QFS") << "QFS"
+                         << "«Ладарит»-QFS"
+                         << "100" << 26 << 21 << "не более 8, рекомендуемые значения не более 4)"
                          << "2";
-    QTest::newRow("QNS") << "QNS" << "«Ладарит»-QN поверхностные" << "50" << 17 << 5
-                         << "не более 6, рекомендуемые значения не более 6)" << "3";
-    QTest::newRow("QLS") << "QLS" << "«Ладарит»-QLS" << "50" << 11 << 5
-                         << "не более 9, рекомендуемые значения не более 9)" << "4.5";
+    QTest::newRow("QNS") << "QNS"
+                         << "«Ладарит»-QN поверхностные"
+                         << "50" << 17 << 5 << "не более 6, рекомендуемые значения не более 6)"
+                         << "3";
+    QTest::newRow("QLS") << "QLS"
+                         << "«Ладарит»-QLS"
+                         << "50" << 11 << 5 << "не более 9, рекомендуемые значения не более 9)"
+                         << "4.5";
 }
 
 void TestSurfaceRow::startupState()
 {
-    QFETCH(QString, model); QFETCH(QString, title); QFETCH(QString, resistivity); QFETCH(int, anodes);
-    QFETCH(int, spacings); QFETCH(QString, limits); QFETCH(QString, current);
+    QFETCH(QString, model);
+    QFETCH(QString, title);
+    QFETCH(QString, resistivity);
+    QFETCH(int, anodes);
+    QFETCH(int, spacings);
+    QFETCH(QString, limits);
+    QFETCH(QString, current);
     PageHarness h(model);
     auto* page = h.as<TSurfaceRowFrame>();
     QCOMPARE(page->sLabel8->text(), title);
@@ -176,7 +187,8 @@ void TestSurfaceRow::typeSwitchRefillsCountAndLimits()
     auto* page = h.as<TFrameQFS>();
     QVERIFY(h.set(QStringLiteral("ne"), QStringLiteral("50")));
     QVERIFY(h.choose(QStringLiteral("type"), 1));
-    QCOMPARE(page->sLabel3->text(), QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFS(43), шт.:"));
+    QCOMPARE(page->sLabel3->text(),
+             QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFS(43), шт.:"));
     QCOMPARE(page->sComboBox2->count(), 20);
     QCOMPARE(page->sComboBox2->currentText(), QStringLiteral("2"));
     QVERIFY(page->sLabel4->text().contains(QStringLiteral("не более 10, рекомендуемые значения не более 5)")));
@@ -194,7 +206,8 @@ void TestSurfaceRow::depthResetsSpacing_data()
 
 void TestSurfaceRow::depthResetsSpacing()
 {
-    QFETCH(QString, model); QFETCH(QStringList, spacings);
+    QFETCH(QString, model);
+    QFETCH(QStringList, spacings);
     PageHarness h(model);
     auto* page = h.as<TSurfaceRowFrame>();
     QVERIFY(h.set(QStringLiteral("la"), QStringLiteral("5.0")));
@@ -253,8 +266,9 @@ void TestSurfaceRow::missingTemplateStillChecksResult()
     QVERIFY(h.set(QStringLiteral("la"), QStringLiteral("11")));
     h.fixture().clear();
     h.calculate();
-    QCOMPARE(h.messages(), (QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/QFS4_1.tpl"),
-                                        QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!")}));
+    QCOMPARE(h.messages(),
+             (QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/QFS4_1.tpl"),
+                          QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!")}));
     QVERIFY(!page->reportShown());
 }
 
