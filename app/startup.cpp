@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <clocale>
@@ -24,6 +26,12 @@ void setupProcess()
     c.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(c);
     QCoreApplication::setApplicationName(applicationTitle());
+    // Qt's own texts (edit menus, file and print dialogs, standard buttons)
+    // in Russian, like the program's.
+    static QTranslator qtTexts;
+    if (qtTexts.isEmpty()
+        && qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }
 
 QString dataFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"); }

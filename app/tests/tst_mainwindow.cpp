@@ -2,6 +2,8 @@
 // menus and About box.
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -42,6 +44,7 @@ private slots:
     void init();
     void cleanup();
     void pointIsTheDecimalSeparator();
+    void standardTextsInRussian();
     void windowAndMenus();
     void pageControlDesign();
     void startupState();
@@ -91,6 +94,22 @@ void TestMainWindow::clickTab(int index)
     QVERIFY(bar->isTabVisible(index));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCOMPARE(form->PageControl1->currentIndex(), index);
+}
+
+void TestMainWindow::standardTextsInRussian()
+{
+    // Qt's own menus and buttons speak Russian: an edit's context menu and a
+    // dialog's standard buttons.
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(texts.contains(QStringLiteral("Вырезать")) && texts.contains(QStringLiteral("Вставить")),
+             qPrintable(texts.join('|')));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
 }
 
 void TestMainWindow::pointIsTheDecimalSeparator()
