@@ -123,7 +123,8 @@ void TForm1::buildBottomPanel()
     l->addWidget(sLabelScale);
     sComboBoxScale = new QComboBox(sPanel1);
     sComboBoxScale->setObjectName(QStringLiteral("sComboBoxScale"));
-    sComboBoxScale->setFixedWidth(136);
+    // Wide enough for its longest choice ("По ширине страницы").
+    sComboBoxScale->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     sComboBoxScale->addItems(zoomChoices());
     sComboBoxScale->setCurrentIndex(kZoomPageWidth);
     l->addWidget(sComboBoxScale);

@@ -141,5 +141,6 @@ private:
 
     TAboutBox* m_about = nullptr;
     QStringList m_recentInputSets;  // most recent first; kept for this session only
+    QString m_lastSaveFolder;       // where the last report was saved in this run
     bool m_programTabChange = false;
 };

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
@@ -40,6 +41,9 @@ void TForm1::SaveAS()
     if (active < 0 || active >= kCalcPages || !FormHtmlResult)
         return;
     QFileDialog dialog(this, MenuSaveAs->text());
+    // The folder last saved into in this run of the program.
+    if (!m_lastSaveFolder.isEmpty())
+        dialog.setDirectory(m_lastSaveFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(saveFilters());
     dialog.setDefaultSuffix(QLatin1String(kSuffixes[0]));
@@ -51,7 +55,9 @@ void TForm1::SaveAS()
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    saveReport(active, dialog.selectedFiles().constFirst(), saveFilters().indexOf(dialog.selectedNameFilter()) + 1);
+    const QString file = dialog.selectedFiles().constFirst();
+    m_lastSaveFolder = QFileInfo(file).absolutePath();
+    saveReport(active, file, saveFilters().indexOf(dialog.selectedNameFilter()) + 1);
 }
 
 bool TForm1::saveReport(int tab, const QString& fileName, int filterIndex)

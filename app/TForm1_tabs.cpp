@@ -97,5 +97,8 @@ void TForm1::LoadDescriptionHTML(int row)
     if (!QFile::exists(file))
         return;
     HtmlViewer1->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    // One page, the one the catalogue chose: no history to step back into
+    // another model's page than the tab and the print sheet name.
+    HtmlViewer1->clearHistory();
     HtmlViewer1->verticalScrollBar()->setValue(0);
 }

@@ -45,6 +45,7 @@ private slots:
     void cleanup();
     void pointIsTheDecimalSeparator();
     void standardTextsInRussian();
+    void zoomAndReferenceViewer();
     void windowAndMenus();
     void pageControlDesign();
     void startupState();
@@ -94,6 +95,18 @@ void TestMainWindow::clickTab(int index)
     QVERIFY(bar->isTabVisible(index));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCOMPARE(form->PageControl1->currentIndex(), index);
+}
+
+void TestMainWindow::zoomAndReferenceViewer()
+{
+    // The zoom selector shows its longest choice whole.
+    const QString longest = QStringLiteral("По ширине страницы");
+    QVERIFY(form->sComboBoxScale->width() > form->sComboBoxScale->fontMetrics().horizontalAdvance(longest));
+    // The reference viewer keeps no history: Alt+Left cannot bring back
+    // another model's page than the one the catalogue chose.
+    form->TableClickCell(2, 1);
+    form->TableClickCell(3, 1);
+    QVERIFY(!form->HtmlViewer1->isBackwardAvailable());
 }
 
 void TestMainWindow::standardTextsInRussian()

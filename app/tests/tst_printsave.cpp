@@ -39,6 +39,7 @@ private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void saveDialog();
+    void saveDialogStartsInTheLastFolder();
     void reviewShots();
 
 private:
@@ -257,6 +258,29 @@ void TestPrintSave::saveDialog()
     clickTab(14);
     form->SaveAS();  // the reference tab: nothing at all
     QVERIFY(fixture->modalDialogs.isEmpty());
+}
+
+void TestPrintSave::saveDialogStartsInTheLastFolder()
+{
+    computeQfc();
+    QTemporaryDir dir;
+    QString shownFolder;
+    QString fileName = QStringLiteral("first.rtf");
+    fixture->onModal = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        shownFolder = dialog->directory().absolutePath();
+        dialog->selectFile(dir.filePath(fileName));
+        static_cast<QDialog*>(dialog)->accept();  // as the user's "Сохранить"
+    };
+    form->SaveAS();
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("first.rtf"))));
+    fileName = QStringLiteral("second.rtf");
+    form->SaveAS();
+    QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("second.rtf"))));
+    fixture->clear();
 }
 
 // Review pictures (not assertions): the print dialog with a two-page report

@@ -35,6 +35,8 @@ void GuiTestFixture::closeModal()
     modalDialogs << modal->windowTitle();
     if (onModal)
         onModal(modal);
+    if (!modal->isVisible())
+        return;  // the hook answered the dialog itself
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else

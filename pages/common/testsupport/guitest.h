@@ -25,7 +25,7 @@ public:
     QStringList modalDialogs;
 
     // Called with a modal dialog before the watchdog closes it, so a test can
-    // look at the dialog while it is open.
+    // look at the dialog while it is open (or answer it itself, e.g. accept).
     std::function<void(QWidget*)> onModal;
 
     void clear();
