@@ -1,5 +1,7 @@
 #include "app/TCatalogTable.h"
 
+#include <QKeyEvent>
+
 #include <QEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -78,6 +80,17 @@ TCatalogTable::TCatalogTable(QWidget* parent) : QTreeWidget(parent)
             [this](const QModelIndex& index) { emit cellClicked(realRowAt(index), index.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit cellDoubleClicked(realRowAt(index), index.column()); });
+}
+
+void TCatalogTable::keyPressEvent(QKeyEvent* event)
+{
+    // Enter or Space on a row does what a click on it does.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && currentIndex().isValid()) {
+        emit cellClicked(realRowAt(currentIndex()), currentIndex().column());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 QSize TCatalogTable::sizeHint() const { return {530, QTreeWidget::sizeHint().height()}; }

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <QTextDocument>
 
 namespace report {
 
@@ -22,6 +23,8 @@ bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayo
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(scratch.fileName());
+        // The report's own title (its template's <title>) names the PDF.
+        printer.setDocName(doc.metaInformation(QTextDocument::DocumentTitle));
         if (!printer.setPageLayout(layout))
             return false;
         paintPages(doc, &printer);

@@ -58,6 +58,8 @@ private slots:
     void init();
     void cleanup();
     void htmlText();
+    void keysOpenTheRow_data();
+    void keysOpenTheRow();
     void placeInTheWindow();
     void rows_data();
     void rows();
@@ -138,6 +140,26 @@ void TestCatalog::htmlText()
     QVERIFY(surface[0].contains(QStringLiteral(">«Ладарит»-QN<")));
     QVERIFY(surface[1] != deep[1]);
     QCOMPARE(surface[2], deep[2]);
+}
+
+void TestCatalog::keysOpenTheRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestCatalog::keysOpenTheRow()
+{
+    // The arrow keys move to a model row; Enter or Space there does what a
+    // click does: its reference page and its tab.
+    QFETCH(int, key);
+    table->setFocus();
+    table->setCurrentIndex(table->indexOfRealRow(3, 1));  // «Ладарит»-QFC
+    QVERIFY(!form->PageControl1->isTabVisible(1));
+    QTest::keyClick(table, Qt::Key(key));
+    QVERIFY(form->PageControl1->isTabVisible(1));
+    QCOMPARE(form->PreviewName, QStringLiteral("qfc.tpl"));
 }
 
 void TestCatalog::placeInTheWindow()

@@ -418,6 +418,9 @@ void TestWriters::pdfPagesMatchTheLayout()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt(), pages);
     QVERIFY2(info.contains(size), qPrintable(info));
+    // The PDF carries the report's own title.
+    QVERIFY2(info.contains(QStringLiteral("Title:           Расчет анодного заземления «Ладарит»-QFC")),
+             qPrintable(info));
     const QString text = poppler(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}, &error);
     QVERIFY(text.contains(QStringLiteral("«Ладарит»-QFC(15)")));
     QCOMPARE(listing(dir.path()), QStringList{QStringLiteral("report.pdf")});
