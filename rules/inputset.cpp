@@ -54,11 +54,11 @@ ReadResult read(const QByteArray& bytes)
     r.model = model;
     const QJsonObject options = root.value(QStringLiteral("options")).toObject();
     for (auto it = options.begin(); it != options.end(); ++it) {
-        const models::OptionSpec* spec = nullptr;
+        const models::OptionSpec* option = nullptr;
         for (const models::OptionSpec& o : model->options)
             if (o.name == it.key())
-                spec = &o;
-        const qsizetype index = spec ? spec->values.indexOf(it.value().toString()) : -1;
+                option = &o;
+        const qsizetype index = option ? option->values.indexOf(it.value().toString()) : -1;
         if (index < 0)
             return failed(ReadError::Refused, QStringLiteral("%1=%2").arg(it.key(), it.value().toString()));
         r.request.options.insert(it.key(), int(index));
