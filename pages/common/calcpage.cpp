@@ -195,7 +195,7 @@ QLineEdit* TCalcPage::newEdit(const char* name, const QString& text)
     return edit;
 }
 
-void TCalcPage::showCurrentLimits(QString (*label)(const rules::CurrentLimits&))
+bool TCalcPage::showCurrentLimits(QString (*label)(const rules::CurrentLimits&))
 {
     const std::optional<rules::CurrentLimits> limits = m_model.currentLimits(pageState());
     QLineEdit* current = qobject_cast<QLineEdit*>(inputControl(QStringLiteral("ia")));
@@ -204,9 +204,10 @@ void TCalcPage::showCurrentLimits(QString (*label)(const rules::CurrentLimits&))
         if (b.control == current)
             caption = b.label;
     if (!limits || !current || !caption)
-        return;
+        return false;
     caption->setText(label(*limits));
     current->setText(rules::defaultCurrent(*limits));
+    return true;
 }
 
 void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label, QWidget* panel)

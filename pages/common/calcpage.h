@@ -130,8 +130,9 @@ protected:
     // What a count change writes: the current label with the limits of the
     // page state, and the default current (half the recommended maximum);
     // setting the current runs its check, which the default passes.
-    // `label` words the limits (of a grounding or of a field of wells).
-    void showCurrentLimits(QString (*label)(const rules::CurrentLimits&) = rules::loadCurrentLabel);
+    // `label` words the limits (of a grounding or of a field of wells). False
+    // (nothing written) when the state has no limits.
+    bool showCurrentLimits(QString (*label)(const rules::CurrentLimits&) = rules::loadCurrentLabel);
 
     // Adds a row "label | control" to the input group; returns the label.
     QLabel* addInputRow(const QString& labelName, const QString& text, QWidget* control);

@@ -90,12 +90,8 @@ void TChainFrame::fillStartupLists()
 // Setting the current runs sEditiaChange (its check) before RecalcDeep.
 void TChainFrame::sComboBoxneChange()
 {
-    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
-    if (!limits)
-        return;
-    sLabelia->setText(rules::fieldCurrentLabel(*limits));
-    sEditia->setText(rules::defaultCurrent(*limits));
-    RecalcDeep();
+    if (showCurrentLimits(rules::fieldCurrentLabel))
+        RecalcDeep();
 }
 
 // With an empty depth only the enabled state of the spacing list changes.

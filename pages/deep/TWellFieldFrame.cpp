@@ -99,12 +99,8 @@ void TWellFieldFrame::disableUnofferedChoices()
 // raised depth runs sEdithcChange, and so FillLA, before RecalcDeep returns.
 void TWellFieldFrame::sComboBoxneChange()
 {
-    const std::optional<rules::CurrentLimits> limits = model().currentLimits(pageState());
-    if (!limits)
-        return;
-    sLabelia->setText(rules::loadCurrentLabel(*limits));
-    sEditia->setText(rules::defaultCurrent(*limits));
-    RecalcDeep();
+    if (showCurrentLimits())
+        RecalcDeep();
 }
 
 // With an empty depth nothing but the enabled state of the spacing list
