@@ -129,8 +129,7 @@ void TCatalogDelegate::paintModelText(QPainter* painter, const QStyleOptionViewI
                                       const QModelIndex& index) const
 {
     paintCellBackground(painter, option.rect, option, option.palette.color(QPalette::Base));
-    QTextDocument doc;
-    layoutModelText(doc, index.data(Qt::DisplayRole).toString(), option.font);
+    const QTextDocument& doc = modelText(index.data(Qt::DisplayRole).toString(), option.font);
     const QRect area = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
     const int top = area.top() + qMax(0, (area.height() - int(doc.size().height())) / 2);
     painter->setClipRect(area);
@@ -153,8 +152,7 @@ QSize TCatalogDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     case 1: width = TCatalogTable::kPictureColumnWidth; break;
     default:
         if (kind == CatalogRowKind::Model) {
-            QTextDocument doc;
-            layoutModelText(doc, index.data(Qt::DisplayRole).toString(), option.font);
+            const QTextDocument& doc = modelText(index.data(Qt::DisplayRole).toString(), option.font);
             width = int(doc.idealWidth()) + 2 * kTextMargin + 1;
         } else {
             const QFont font = kind == CatalogRowKind::Family ? familyFont(option.font) : useFont(option.font);
@@ -163,4 +161,15 @@ QSize TCatalogDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         }
     }
     return {width, height};
+}
+
+const QTextDocument& TCatalogDelegate::modelText(const QString& html, const QFont& font) const
+{
+    const QString key = font.key() + QLatin1Char('\n') + html;
+    std::shared_ptr<QTextDocument>& doc = m_modelTexts[key];
+    if (!doc) {
+        doc = std::make_shared<QTextDocument>();
+        layoutModelText(*doc, html, font);
+    }
+    return *doc;
 }

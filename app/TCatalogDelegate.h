@@ -3,7 +3,10 @@
 // texts and the family and use headings (which span the picture and the text
 // column).
 
+#include <QHash>
 #include <QStyledItemDelegate>
+
+#include <memory>
 
 class QTextDocument;
 class TCatalogTable;
@@ -32,5 +35,10 @@ private:
     void paintCellBackground(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,
                              const QColor& color) const;
 
+    // A model text laid out in a font, kept: the view asks for row sizes
+    // again and again while it lays the tree out, and paints every row.
+    const QTextDocument& modelText(const QString& html, const QFont& font) const;
+
     TCatalogTable* m_table;
+    mutable QHash<QString, std::shared_ptr<QTextDocument>> m_modelTexts;  // key: font, then the text
 };

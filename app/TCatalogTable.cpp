@@ -61,6 +61,10 @@ bool hasNextSibling(const QTreeWidgetItem* item)
 TCatalogTable::TCatalogTable(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("Table"));
+    // The columns have fixed widths. Set before the columns exist: otherwise
+    // the header derives its minimum from the widest glyph of every fallback
+    // font, which costs more at start-up than the rest of the catalogue.
+    header()->setMinimumSectionSize(1);
     setColumnCount(3);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);

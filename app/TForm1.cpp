@@ -85,20 +85,14 @@ void TForm1::buildPages()
         TabSheets[kReferencePage] = new TTabSheet(QStringLiteral("Tab22"), 0);
         PageControl1->addTab(TabSheets[kReferencePage], QStringLiteral("Справочная информация"));
     });
-    auto fill = [](QWidget* sheet, QWidget* content) {
-        auto* l = new QVBoxLayout(sheet);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(content);
-    };
-    for (int i = 0; i < kCalcPages; ++i) {
-        Frames[std::size_t(i)] = createPage(QLatin1String(rules::kPages[std::size_t(i)].code));
-        if (Frames[std::size_t(i)])
-            fill(TabSheets[i], Frames[std::size_t(i)]);
-    }
+    for (TTabSheet* sheet : TabSheets)
+        new QVBoxLayout(sheet);
+    for (TTabSheet* sheet : TabSheets)
+        sheet->layout()->setContentsMargins(0, 0, 0, 0);
     HtmlViewer1 = new QTextBrowser;
     HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
     HtmlViewer1->setOpenLinks(false);
-    fill(TabSheets[kReferencePage], HtmlViewer1);
+    TabSheets[kReferencePage]->layout()->addWidget(HtmlViewer1);
     sSplitter1->addWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!m_programTabChange)
@@ -140,9 +134,6 @@ void TForm1::FormCreate()
         QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
     HTMLSaveOptions = rvsoImageSizes | rvsoUseCheckpointsNames;
     Path = dataFolder();
-    for (int i = 0; i < kCalcPages; ++i)
-        if (TCalcPage* page = calcPage(i))
-            page->setDataPath(Path);
     Table->InitTable(Path);
     MenuPrints->setEnabled(false);
     MenuSaveAs->setEnabled(false);
@@ -150,25 +141,42 @@ void TForm1::FormCreate()
     // every calculation tab hidden.
     TableClickCell(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Every page fills its lists and brings its dependent fields up to date.
-    for (int i = 0; i < kCalcPages; ++i)
-        if (TCalcPage* page = calcPage(i))
-            page->fillStartupLists();
-    for (int i = 0; i < kCalcPages; ++i)
-        if (TCalcPage* page = calcPage(i))
-            page->setReportShown(false);
     Scales.fill(kZoomPageWidth);
-    // The choices some pages never offer, then the count handlers run last.
-    for (int i = 0; i < kCalcPages; ++i)
-        if (TCalcPage* page = calcPage(i))
-            page->disableUnofferedChoices();
-    for (int i = 0; i < kCalcPages; ++i)
-        if (TCalcPage* page = calcPage(i))
-            page->startupCountChange();
+    // The calculation pages are built when first needed (buildPage), so the
+    // window comes up without the fourteen pages nobody sees yet.
     reportMissingDataFolder(this, Path);
 }
 
+TCalcPage* TForm1::buildPage(int pageIndex) const
+{
+    TCalcPage* page = createPage(QLatin1String(rules::kPages[std::size_t(pageIndex)].code));
+    if (!page)
+        return nullptr;
+    Frames[std::size_t(pageIndex)] = page;
+    TabSheets[pageIndex]->layout()->addWidget(page);
+    page->setDataPath(Path);
+    if (FormHtmlResult)
+        const_cast<TForm1*>(this)->attachPage(page);
+    // Every page fills its lists and brings its dependent fields up to date,
+    // hides its report, disables the choices it never offers, and runs its
+    // count handlers last.
+    page->fillStartupLists();
+    page->setReportShown(false);
+    page->disableUnofferedChoices();
+    page->startupCountChange();
+    return page;
+}
+
 TCalcPage* TForm1::calcPage(int pageIndex) const
+{
+    if (pageIndex < 0 || pageIndex >= kCalcPages)
+        return nullptr;
+    if (TCalcPage* page = Frames[std::size_t(pageIndex)])
+        return page;
+    return buildPage(pageIndex);
+}
+
+TCalcPage* TForm1::builtPage(int pageIndex) const
 {
     return pageIndex >= 0 && pageIndex < kCalcPages ? Frames[std::size_t(pageIndex)] : nullptr;
 }

@@ -47,7 +47,8 @@ public:
     QTabWidget* PageControl1;
     std::array<TTabSheet*, 15> TabSheets{};  // sTabSheet1 … sTabSheet14, Tab22
     QTextBrowser* HtmlViewer1;
-    std::array<TCalcPage*, kCalcPages> Frames{};  // FrameQFS1 … FrameQE1 by page index; nullptr while not built
+    // FrameQFS1 … FrameQE1 by page index; nullptr until the page is first needed.
+    mutable std::array<TCalcPage*, kCalcPages> Frames{};
     QWidget* sPanel1;
     QPushButton* MasterButton;
     QLabel* sLabelScale;
@@ -79,9 +80,13 @@ public:
     void setAboutBox(TAboutBox* box) { m_about = box; }
     // Gives every page its editor on the hidden report form.
     void attachReportForm(TFormHtmlResult* form);
+    // Links one page to the report form and the print command.
+    void attachPage(TCalcPage* page);
     TFormHtmlResult* FormHtmlResult = nullptr;
-    // The print dialog, created once after the About box.
+    // The print dialog: the one installed here, or the one the window
+    // creates at the first print command (owned by the window).
     void setPrintDialog(TFormPrints* dialog);
+    TFormPrints* printDialog();
     TFormPrints* FormPrints = nullptr;
     // The print command: the active tab's report, or on the reference tab
     // the product sheet of the model last chosen in the catalogue.
@@ -105,8 +110,13 @@ public:
     bool saveInputSet(int tab, const QString& fileName);
     void updateInputSetMenu();
 
-    // The calculation page at a page index, or nullptr while not built.
+    // The calculation page at a page index (nullptr for any other index).
+    // A page is built when it is first needed (its tab shown, or asked for
+    // here) and then set up exactly as at start-up, so every page behaves
+    // as if the window had built all fourteen at once.
     TCalcPage* calcPage(int pageIndex) const;
+    // The page at a page index if it was built already, else nullptr.
+    TCalcPage* builtPage(int pageIndex) const;
 
     // Tab management and the zoom selector.
     void ShowHideTabs(int index, const QString& value);
@@ -133,6 +143,10 @@ private:
     void buildMenus();
     void buildBottomPanel();
     void FormCreate();
+    // Builds the page of a page index into its tab and sets it up as the
+    // main window's start-up does: data folder, report editor, lists,
+    // hidden report, choices not offered, count handlers.
+    TCalcPage* buildPage(int pageIndex) const;
     // Runs `change` as a change of the active page made by the program,
     // which is not a user's tab change.
     void programTabChange(const std::function<void()>& change);

@@ -19,7 +19,7 @@ const QString kFilter = QStringLiteral("Исходные данные «Лада
 constexpr int kRecentCount = 8;
 }  // namespace
 
-void TForm1::updateInputSetMenu() { MenuSaveInputs->setEnabled(calcPage(PageControl1->currentIndex()) != nullptr); }
+void TForm1::updateInputSetMenu() { MenuSaveInputs->setEnabled(builtPage(PageControl1->currentIndex()) != nullptr); }
 
 void TForm1::MenuOpenClick()
 {
@@ -32,7 +32,7 @@ void TForm1::MenuOpenClick()
 void TForm1::MenuSaveInputsClick()
 {
     const int tab = PageControl1->currentIndex();
-    if (!calcPage(tab))
+    if (!builtPage(tab))
         return;
     QFileDialog dialog(this, MenuSaveInputs->text());
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -63,6 +63,7 @@ void TForm1::buildMenus()
 
     MenuPrints = menuBar()->addAction(QStringLiteral("Печать"));
     MenuPrints->setObjectName(QStringLiteral("MenuPrints"));
+    connect(MenuPrints, &QAction::triggered, this, &TForm1::MenuPrintsClick);
 
     N8 = menuBar()->addMenu(QStringLiteral("Справка"));
     N8->setObjectName(QStringLiteral("N8"));

@@ -15,13 +15,23 @@ void TForm1::setPrintDialog(TFormPrints* dialog)
     FormPrints = dialog;
     if (FormHtmlResult)
         FormPrints->setReportForm(FormHtmlResult);
-    connect(MenuPrints, &QAction::triggered, this, &TForm1::MenuPrintsClick, Qt::UniqueConnection);
+}
+
+TFormPrints* TForm1::printDialog()
+{
+    // Built at the first print command, not at start-up: the printing
+    // system is not needed before then. Created once, so its settings
+    // persist between openings.
+    if (!FormPrints)
+        setPrintDialog(new TFormPrints(this));
+    return FormPrints;
 }
 
 void TForm1::MenuPrintsClick()
 {
-    if (!FormPrints || !FormHtmlResult)
+    if (!FormHtmlResult)
         return;
+    printDialog();
     const int active = PageControl1->currentIndex();
     if (active != kReferencePage) {
         FormPrints->SetSource(active, false);

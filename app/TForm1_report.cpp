@@ -9,14 +9,16 @@ void TForm1::attachReportForm(TFormHtmlResult* form)
     FormHtmlResult = form;
     if (FormPrints)
         FormPrints->setReportForm(form);
-    for (int i = 0; i < kCalcPages; ++i) {
-        TCalcPage* page = calcPage(i);
-        if (!page)
-            continue;
-        page->setEditor(form->editorFor(page->code()));
-        // A new report takes the zoom choice shown in the selector.
-        connect(page, &TCalcPage::reportBuilt, this, [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
-        // "Печать" under a page's report runs the print command.
-        connect(page, &TCalcPage::printRequested, this, &TForm1::MenuPrintsClick);
-    }
+    for (int i = 0; i < kCalcPages; ++i)
+        if (TCalcPage* page = builtPage(i))
+            attachPage(page);
+}
+
+void TForm1::attachPage(TCalcPage* page)
+{
+    page->setEditor(FormHtmlResult->editorFor(page->code()));
+    // A new report takes the zoom choice shown in the selector.
+    connect(page, &TCalcPage::reportBuilt, this, [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
+    // "Печать" under a page's report runs the print command.
+    connect(page, &TCalcPage::printRequested, this, &TForm1::MenuPrintsClick);
 }

@@ -31,7 +31,7 @@ const char* const kSuffixes[] = {"rtf", "htm", "pdf"};
 
 void TForm1::MenuFileClick()
 {
-    TCalcPage* page = calcPage(PageControl1->currentIndex());
+    TCalcPage* page = builtPage(PageControl1->currentIndex());
     MenuSaveAs->setEnabled(page && page->reportShown());
 }
 

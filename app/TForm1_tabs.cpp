@@ -29,6 +29,8 @@ void TForm1::ShowHideTabs(int index, const QString& value)
             PageControl1->setTabVisible(i, false);
             if (TabSheets[i]->Tag != index)
                 continue;
+            if (i < kCalcPages)
+                calcPage(i);  // the page comes into its tab before it can be seen
             PageControl1->setTabVisible(i, true);
             QString caption = QStringLiteral("Расчет ") + value;
             if (index == 10)

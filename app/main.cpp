@@ -4,7 +4,6 @@
 #include "app/TAboutBox.h"
 #include "app/TForm1.h"
 #include "pages/common/TFormHtmlResult.h"
-#include "pages/common/TFormPrints.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)
@@ -16,8 +15,6 @@ int main(int argc, char** argv)
     TForm1 form;
     TAboutBox about(&form);
     form.setAboutBox(&about);
-    TFormPrints prints(&form);
-    form.setPrintDialog(&prints);
     TFormHtmlResult reports;
     form.attachReportForm(&reports);
     form.show();

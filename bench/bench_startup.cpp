@@ -34,7 +34,6 @@
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "pages/common/TFormHtmlResult.h"
-#include "pages/common/TFormPrints.h"
 #endif
 
 extern char** environ;
@@ -88,8 +87,6 @@ int runChild(int argc, char** argv, const std::string& mode)
         TForm1 form;
         TAboutBox about(&form);
         form.setAboutBox(&about);
-        TFormPrints prints(&form);
-        form.setPrintDialog(&prints);
         TFormHtmlResult reports;
         form.attachReportForm(&reports);
         reportWhenVisible(form);

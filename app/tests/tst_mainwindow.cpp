@@ -214,7 +214,12 @@ void TestMainWindow::startupState()
     QCOMPARE(form->sComboBoxScale->currentText(), QStringLiteral("По ширине страницы"));
     for (unsigned char s : form->Scales)
         QCOMPARE(int(s), 8);
-    // The QFC page: lists filled, limits 10 and 5, current 2.5, no report.
+    // Nothing the user cannot see yet is built: no calculation page, no print dialog.
+    for (int i = 0; i < 14; ++i)
+        QVERIFY2(!form->builtPage(i), qPrintable(QString::number(i)));
+    QVERIFY(!form->FormPrints);
+    // A page asked for is set up as at start-up, in its tab:
+    // the QFC page: lists filled, limits 10 and 5, current 2.5, no report.
     TFrameQFC* qfc = qfcPage(*form);
     QVERIFY(qfc->sLabel4->text().contains(QStringLiteral("не более 10, рекомендуемые значения не более 5")));
     QCOMPARE(qfc->sEdit4->text(), QStringLiteral("2.5"));
@@ -247,6 +252,9 @@ void TestMainWindow::showHideTabs()
     form->ShowHideTabs(index, name);
     for (int i = 0; i < 14; ++i)
         QCOMPARE(form->PageControl1->isTabVisible(i), i == page);
+    // A tab is never shown without its page in it.
+    if (page >= 0)
+        QCOMPARE(form->builtPage(page)->parentWidget(), form->TabSheets[page]);
     QVERIFY(form->PageControl1->isTabVisible(14));
     QCOMPARE(form->PageControl1->currentIndex(), page >= 0 ? page : 14);
     if (page >= 0)
