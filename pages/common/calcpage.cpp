@@ -79,10 +79,20 @@ TCalcPage::TCalcPage(const QString& code, QWidget* parent)
     connect(ButtonPrint, &QPushButton::clicked, this, [this] { emit printRequested(ButtonPrint); });
     layout->addWidget(PanelPrint);
 
+    // The report preview, and beside it a column of panels about the result.
+    auto* reportRow = new QHBoxLayout;
     RVPrintPreview1 = new QPrintPreviewWidget(m_printer, this);
     RVPrintPreview1->setObjectName(QStringLiteral("RVPrintPreview1"));
     connect(RVPrintPreview1, &QPrintPreviewWidget::paintRequested, this, &TCalcPage::paintReport);
-    layout->addWidget(RVPrintPreview1, 1);
+    reportRow->addWidget(RVPrintPreview1, 1);
+    PanelSide = new QWidget(this);
+    PanelSide->setObjectName(QStringLiteral("PanelSide"));
+    m_sideColumn = new QVBoxLayout(PanelSide);
+    m_sideColumn->setContentsMargins(0, 0, 0, 0);
+    m_sideColumn->addStretch(1);
+    PanelSide->hide();  // shown with the report once it holds a panel
+    reportRow->addWidget(PanelSide, 0);
+    layout->addLayout(reportRow, 1);
     layout->addStretch(0);
 
     setReportShown(false);
@@ -158,6 +168,14 @@ void TCalcPage::setReportShown(bool shown)
 {
     RVPrintPreview1->setVisible(shown);
     PanelPrint->setVisible(shown);
+    PanelSide->setVisible(shown && m_sideColumn->count() > 1);
+}
+
+void TCalcPage::addSidePanel(QWidget* panel)
+{
+    panel->setParent(PanelSide);
+    m_sideColumn->insertWidget(m_sideColumn->count() - 1, panel);
+    PanelSide->setVisible(reportShown());
 }
 
 QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QWidget* control)
@@ -432,7 +450,10 @@ void TCalcPage::Calculate()
     RVPrintPreview1->setFocus();
     if (!reportFirst) {
         buildReportOf(ev.templateName);
-        if (!m_reportBuilt)
+        if (!m_reportBuilt) {
             setReportShown(false);
+            return;
+        }
     }
+    emit calculated(this);
 }

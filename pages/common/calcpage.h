@@ -22,6 +22,7 @@ class QPrinter;
 class QPushButton;
 class QTextDocument;
 class QTextEdit;
+class QVBoxLayout;
 class TRadioGroup;
 
 class TCalcPage : public QWidget {
@@ -39,6 +40,7 @@ public:
     QWidget* PanelPrint;                   // print panel, visible with the preview
     QPushButton* ButtonPrint;              // "Печать"
     QPrintPreviewWidget* RVPrintPreview1;  // report preview
+    QWidget* PanelSide;                    // panels about the result, right of the preview
 
     // Results of the last calculation that passed the formula.
     double outOm = 0;    // resistance to current spreading, ohm
@@ -87,6 +89,9 @@ public:
     // True while the page shows its report (preview and print panel).
     bool reportShown() const;
     void setReportShown(bool shown);
+    // Adds a panel about the result (below those added before) to the
+    // column right of the report; the column is shown with the report.
+    void addSidePanel(QWidget* panel);
 
     // Start-up, in the main window's order: fill the lists and bring the
     // dependent fields up to date (every page); disable the choices a page
@@ -120,6 +125,9 @@ signals:
     void printRequested(QObject* sender);
     // A new report was laid out into the preview (the zoom shown applies).
     void reportBuilt(TCalcPage* page);
+    // "Расчет" ended with its report shown: the results (results(), outOm …)
+    // and pageState() are those of the report.
+    void calculated(TCalcPage* page);
 
 protected:
     // New controls named `name`: a drop-down list (editable: the user may
@@ -189,5 +197,6 @@ private:
     QTextDocument* m_report = nullptr;
     bool m_reportBuilt = false;  // the last report function built a report
     QGridLayout* m_inputGrid;
+    QVBoxLayout* m_sideColumn;  // PanelSide's panels, then a stretch
     QHBoxLayout* m_optionRow;
 };
