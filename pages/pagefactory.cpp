@@ -7,7 +7,10 @@
 #include "pages/surface/TFrameQNS.h"
 #include "pages/surface/TFrameQNC.h"
 
-TCalcPage* createPage(const QString& code, QWidget* parent)
+namespace {
+
+// The page of a model code, without the panels about its result.
+TCalcPage* newPage(const QString& code, QWidget* parent)
 {
     if (code == QLatin1String("QFS"))
         return new TFrameQFS(parent);
@@ -24,4 +27,14 @@ TCalcPage* createPage(const QString& code, QWidget* parent)
     if (TCalcPage* page = createDeepPage(code, parent))
         return page;
     return createExtendedPage(code, parent);
+}
+
+}  // namespace
+
+TCalcPage* createPage(const QString& code, QWidget* parent)
+{
+    TCalcPage* page = newPage(code, parent);
+    // Panels about the result, one line each, shown beside the report (each
+    // attaches itself to a page that exists).
+    return page;
 }
