@@ -1,5 +1,6 @@
 // Placeholder substitution on small fixture documents, template loading and
 // the page layout.
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -26,6 +27,8 @@ private slots:
     void unreadableTemplateGivesEmptyDocument_data();
     void unreadableTemplateGivesEmptyDocument();
     void pagesOnPaperMatchTheLayout();
+    void headingKeptWithWhatFollows_data();
+    void headingKeptWithWhatFollows();
 };
 
 static QString plain(const QString& html, const QStringList& names, const QStringList& values)
@@ -200,6 +203,57 @@ void TestReport::pagesOnPaperMatchTheLayout()
     // Wider margins leave less room: more pages, never fewer.
     printer.setPageMargins(QMarginsF(20, 80, 20, 80), QPageLayout::Millimeter);
     QVERIFY(report::pageCount(doc, &printer) > pages);
+}
+
+void TestReport::headingKeptWithWhatFollows_data()
+{
+    QTest::addColumn<QString>("follows");
+    QTest::newRow("table") << QStringLiteral("<table border=\"1\"><tr><td>Параметр</td><td>1</td></tr></table>");
+    QTest::newRow("paragraph") << QStringLiteral("<p>Текст раздела</p>");
+}
+
+// The heading moves down line by line through the foot of the first page; at
+// no place may it stand on a page before what follows it.
+void TestReport::headingKeptWithWhatFollows()
+{
+    QFETCH(QString, follows);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const auto pageOf = [](const QTextDocument& d, const QTextBlock& b) {
+        return int(d.documentLayout()->blockBoundingRect(b).center().y() / d.pageSize().height());
+    };
+    const auto heading = [](const QTextDocument& d) {
+        QTextBlock b = d.begin();
+        while (b.isValid() && b.blockFormat().headingLevel() == 0)
+            b = b.next();
+        return b;
+    };
+    int stranded = 0;  // layouts where the heading would have stood alone
+    for (int lines = 20; lines < 45; ++lines) {
+        QString html;
+        for (int i = 0; i < lines; ++i)
+            html += QStringLiteral("<p>Строка отчета %1</p>").arg(i);
+        QTextDocument doc;
+        doc.setHtml(html + QStringLiteral("<h2>3. Результаты расчета</h2>") + follows
+                    + QStringLiteral("<p>Примечание</p>"));
+
+        std::unique_ptr<QTextDocument> plain(doc.clone());
+        plain->documentLayout()->setPaintDevice(nullptr);
+        plain->setPageSize(report::laidOutPages(doc, &printer)->pageSize());
+        if (pageOf(*plain, heading(*plain)) < pageOf(*plain, heading(*plain).next()))
+            ++stranded;
+
+        const std::unique_ptr<QTextDocument> pages = report::laidOutPages(doc, &printer);
+        const QTextBlock h = heading(*pages);
+        QVERIFY(h.isValid());
+        QCOMPARE(pageOf(*pages, h), pageOf(*pages, h.next()));
+        QCOMPARE(report::pageCount(doc, &printer), pages->pageCount());
+        // The document shown in the editor keeps its own formats.
+        QVERIFY(!(heading(doc).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    }
+    QVERIFY2(stranded > 0, "no layout put the heading at the foot of a page");
 }
 
 QTEST_MAIN(TestReport)
