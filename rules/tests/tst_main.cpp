@@ -20,5 +20,7 @@ int main(int argc, char** argv)
     failed |= QTest::qExec(&models, argc, argv);
     TestInputSet inputSets;
     failed |= QTest::qExec(&inputSets, argc, argv);
+    TestCrosscheck crosscheck;
+    failed |= QTest::qExec(&crosscheck, argc, argv);
     return failed;
 }

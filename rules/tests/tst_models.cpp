@@ -13,8 +13,6 @@
 using namespace rules;
 using namespace rules::models;
 
-namespace {
-
 // "placement=horizontal hc=2" → a request for `model`.
 Request request(const Model& model, const QString& args)
 {
@@ -40,6 +38,8 @@ Evaluation evaluate(const QString& code, const QString& args)
         qFatal("unknown model %s", qPrintable(code));
     return model->evaluate(request(*model, args));
 }
+
+namespace {
 
 QString inputText(const Evaluation& ev, const QString& name)
 {

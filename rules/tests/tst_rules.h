@@ -1,6 +1,12 @@
 #pragma once
 #include <QObject>
 
+#include "rules/models.h"
+
+// "placement=horizontal hc=2" → a request for `model`, and its evaluation.
+rules::models::Request request(const rules::models::Model& model, const QString& args);
+rules::models::Evaluation evaluate(const QString& code, const QString& args);
+
 class TestLists : public QObject {
     Q_OBJECT
 private slots:
@@ -83,4 +89,14 @@ private slots:
     void roundTrip();
     void refused_data();
     void refused();
+};
+
+class TestCrosscheck : public QObject {
+    Q_OBJECT
+private slots:
+    void geometry_data();
+    void geometry();
+    void warnings_data();
+    void warnings();
+    void notANumber();
 };

@@ -1,0 +1,80 @@
+#pragma once
+// A second opinion beside a model's resistance: the classical groundbed
+// formulas applied to the geometry the model's constants describe, as a range
+// (lowest to highest of the variants that apply), the model's ratio to it and
+// plain warnings where the model is known to leave its ground. It reads the
+// page state and the model's result and changes neither.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "rules/models.h"
+
+namespace rules::crosscheck {
+
+// A straight electrode as the classical formulas see it.
+struct Electrode {
+    double length = 0;    // m
+    double diameter = 0;  // m
+};
+
+// A page state's grounding, from the model's constants and the inputs.
+struct Geometry {
+    bool vertical = true;
+    Electrode anode;                    // the grounder (or the string of a well) itself
+    std::optional<Electrode> backfill;  // the activator body around it, when bedded in one
+    // Vertical: depth of the electrode's top, m; the upper end of its
+    // possible range (the variants also take it at the surface).
+    // Horizontal: burial depth, m.
+    double top = 0;
+    bool deep = false;          // a well: the full-space variant applies
+    double count = 1;           // grounders in the row (wells of a field)
+    double spacing = 0;         // clear gap between neighbours, m (as the model takes it)
+    double rho = 0;             // soil resistivity, ohm·m
+    QString countNoun;          // genitive plural of what is counted: "заземлителей", "скважин"
+    bool rhoSensitive = false;  // chain or extended model: proportional to ρ only in a middle band
+};
+
+// Resistivity of the activator (coke-mineral backfill) in the layer term,
+// ohm·m: the upper end of its usual range, so the layer is not flattered.
+inline constexpr double kBackfillRho = 0.5;
+
+// The model's ratio to the range that passes without a warning.
+inline constexpr double kRatioLow = 0.7;
+inline constexpr double kRatioHigh = 1.5;
+// Spacing below which the models' ln(2a) term misbehaves, m.
+inline constexpr double kShortSpacing = 1.0;
+// The band of resistivity where the chain and extended models follow ρ, ohm·m.
+inline constexpr double kRhoLow = 20.0;
+inline constexpr double kRhoHigh = 300.0;
+
+// The geometry of a state of the model `code`; none when an input it needs
+// is no number.
+std::optional<Geometry> geometryOf(const QString& code, const models::PageState& state);
+
+struct Crosscheck {
+    double low = 0;    // lowest classical variant, ohm
+    double high = 0;   // highest classical variant, ohm
+    double model = 0;  // the model's resistance, ohm
+    double ratio = 0;  // model over the middle of the range (geometric mean)
+    // The classical resistance of one grounder alone, lowest and highest
+    // variant, ohm (equal to the range for one grounder).
+    double singleLow = 0;
+    double singleHigh = 0;
+    QStringList warnings;  // plain Russian, one sentence each
+};
+
+// The second opinion of a calculation whose formula passed (`outOm` its
+// resistance, ohm); none when the geometry is out of the formulas' reach.
+std::optional<Crosscheck> crosscheck(const QString& code, const models::PageState& state, double outOm);
+// Of an evaluation: its state rebuilt from its options and inputs.
+std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, int>& options,
+                                     const models::Evaluation& ev);
+
+// The panel's title and its lines (range, the model's figure and ratio).
+QString title();
+QStringList summaryLines(const Crosscheck& c);
+
+}  // namespace rules::crosscheck
