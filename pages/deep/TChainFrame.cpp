@@ -11,7 +11,7 @@
 #include "rules/current.h"
 
 TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
-    : TCalcPage(QLatin1String(design.page.code), parent), m_design(design)
+    : TDeepFrame(QLatin1String(design.page.code), rules::fieldCurrentLabel, parent), m_design(design)
 {
     using namespace rules::chain;
     const Page& page = design.page;
@@ -86,33 +86,6 @@ void TChainFrame::fillStartupLists()
     sComboBoxneChange();
     sComboBoxncChange();
 }
-
-// Setting the current runs sEditiaChange (its check) before RecalcDeep.
-void TChainFrame::sComboBoxneChange()
-{
-    if (showCurrentLimits(rules::fieldCurrentLabel))
-        RecalcDeep();
-}
-
-// With an empty depth only the enabled state of the spacing list changes.
-void TChainFrame::sComboBoxncChange()
-{
-    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() > 0);
-    if (!sEdithc->text().isEmpty()) {
-        FillLA(sEdithc->text());
-        sComboBoxneChange();
-    }
-    if (!sComboBoxla->isEnabledTo(this))
-        sComboBoxla->clear();
-}
-
-void TChainFrame::sEdithcChange()
-{
-    if (!sEdithc->text().isEmpty())
-        FillLA(sEdithc->text());
-}
-
-void TChainFrame::sEditiaChange() { checkLoadCurrent(); }
 
 void TChainFrame::RadioGroup3Click()
 {

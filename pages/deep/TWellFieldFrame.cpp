@@ -12,7 +12,7 @@
 #include "rules/current.h"
 
 TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent)
-    : TCalcPage(QLatin1String(page.code), parent), m_page(page)
+    : TDeepFrame(QLatin1String(page.code), rules::loadCurrentLabel, parent), m_page(page)
 {
     using namespace rules::wellfield;
     sEdithc = new TDeepSpinEdit(page.initialDepth, kMaxDepth, 3, page.initialDepth);
@@ -94,37 +94,6 @@ void TWellFieldFrame::disableUnofferedChoices()
     if (!m_page.activatorOffered)
         RadioGroup1->setItemEnabled(rules::Activator, false);
 }
-
-// Setting the current runs sEditiaChange (its check) before RecalcDeep; a
-// raised depth runs sEdithcChange, and so FillLA, before RecalcDeep returns.
-void TWellFieldFrame::sComboBoxneChange()
-{
-    if (showCurrentLimits())
-        RecalcDeep();
-}
-
-// With an empty depth nothing but the enabled state of the spacing list
-// changes: neither the list, nor the limits caption, nor the current. A depth
-// below the minimum is raised inside sComboBoxneChange, so the spacing list is
-// built twice and ends up built from the raised depth.
-void TWellFieldFrame::sComboBoxncChange()
-{
-    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() > 0);
-    if (!sEdithc->text().isEmpty()) {
-        FillLA(sEdithc->text());
-        sComboBoxneChange();
-    }
-    if (!sComboBoxla->isEnabledTo(this))
-        sComboBoxla->clear();
-}
-
-void TWellFieldFrame::sEdithcChange()
-{
-    if (!sEdithc->text().isEmpty())
-        FillLA(sEdithc->text());
-}
-
-void TWellFieldFrame::sEditiaChange() { checkLoadCurrent(); }
 
 void TWellFieldFrame::RadioGroup1Click()
 {

@@ -5,25 +5,22 @@
 // constants of their page (rules::wellfield::Page) and by their report
 // functions.
 
-#include "pages/common/calcpage.h"
+#include "pages/deep/TDeepFrame.h"
 #include "rules/wellfield.h"
 
 class QComboBox;
 class QLineEdit;
 class TDeepSpinEdit;
 
-class TWellFieldFrame : public TCalcPage {
+class TWellFieldFrame : public TDeepFrame {
     Q_OBJECT
 public:
-    TDeepSpinEdit* sEdithc;  // hc: well depth, m (whole metres, minimum depth … 200)
     // dc: well diameter, m — a drop-down list on the pages that offer the
     // activator bedding (QFD, QFDB), else an edit that stays disabled and empty.
     QWidget* sEditdc;
-    QLineEdit* sEditpg;        // pg: mean soil resistivity, ohm·m
-    QComboBox* sComboBoxne;    // ne: anodes in one well
-    QLineEdit* sEditia;        // ia: load current, A
-    QComboBox* sComboBoxnc;    // nc: wells in the field
-    QComboBox* sComboBoxla;    // la: spacing between wells, m (hidden on QFD and QFDB)
+    QLineEdit* sEditpg;      // pg: mean soil resistivity, ohm·m
+    QComboBox* sComboBoxne;  // ne: anodes in one well
+    // la (sComboBoxla): hidden on QFD and QFDB.
     QLabel* sLabelhc;          // depth label
     QLabel* sLabeldc;          // diameter label
     QLabel* sLabelpg;          // resistivity label
@@ -41,13 +38,9 @@ public:
     void disableUnofferedChoices() override;
 
     // Dependent fields; they call each other in this order (see the .cpp).
-    void sComboBoxneChange();        // anodes per well: limits caption, default current, minimum depth
-    void sComboBoxncChange();        // wells: spacing list enabled and refilled, then sComboBoxneChange
-    void sEdithcChange();            // depth typed or raised: spacing list refilled
-    void sEditiaChange();            // current typed: the load-current check
-    void RadioGroup1Click();         // bedding chosen: the diameter list
-    void RecalcDeep();               // minimum depth from ne; raises the depth below it
-    void FillLA(const QString& hc);  // spacing list from the depth text hc, m
+    void RadioGroup1Click();     // bedding chosen: the diameter list
+    void RecalcDeep() override;  // minimum depth from ne
+    void FillLA(const QString& hc) override;
     void ButtonQFDClick() { Calculate(); }
 
 protected:
