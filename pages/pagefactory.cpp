@@ -1,5 +1,6 @@
 #include "pages/pagefactory.h"
 
+#include "pages/common/crosscheckpanel.h"
 #include "pages/deep/deeppages.h"
 #include "pages/extended/extendedpages.h"
 #include "pages/surface/TFrameQFC.h"
@@ -36,5 +37,6 @@ TCalcPage* createPage(const QString& code, QWidget* parent)
     TCalcPage* page = newPage(code, parent);
     // Panels about the result, one line each, shown beside the report (each
     // attaches itself to a page that exists).
+    CrosscheckPanel::attachTo(page);
     return page;
 }
