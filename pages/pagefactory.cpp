@@ -1,5 +1,6 @@
 #include "pages/pagefactory.h"
 
+#include "pages/charts/chartpanel.h"
 #include "pages/common/crosscheckpanel.h"
 #include "pages/deep/deeppages.h"
 #include "pages/extended/extendedpages.h"
@@ -38,5 +39,6 @@ TCalcPage* createPage(const QString& code, QWidget* parent)
     // Panels about the result, one line each, shown beside the report (each
     // attaches itself to a page that exists).
     CrosscheckPanel::attachTo(page);
+    TChartPanel::attach(page);
     return page;
 }

@@ -1,0 +1,186 @@
+#include "pages/charts/chartpanel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "pages/common/calcpage.h"
+#include "rules/curves.h"
+#include "text/numtext.h"
+
+namespace {
+
+using rules::models::CurvePoint;
+
+// What a chart shows: the varied input's axis title, the curve and the
+// report's design (its input value and results).
+struct ChartData {
+    QString axisTitle;
+    QList<CurvePoint> points;
+    CurvePoint design;
+    bool designShown = false;  // the design's input is a number
+};
+
+QChartView* newChartView(const char* name)
+{
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont font = chart->legend()->font();
+    font.setPointSizeF(8);
+    chart->legend()->setFont(font);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    auto* view = new QChartView(chart);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(380, 300);
+    return view;
+}
+
+QValueAxis* newAxis(const QString& title, Qt::Alignment side, QChart* chart)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    QFont font = axis->titleFont();
+    font.setPointSizeF(8.5);
+    axis->setTitleFont(font);
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+// Puts `data` into the chart: resistance on the left axis, service life on
+// the right, the design as a marker on each curve.
+void fill(QChartView* view, const ChartData& data)
+{
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+
+    QValueAxis* x = newAxis(data.axisTitle, Qt::AlignBottom, chart);
+    QValueAxis* ohm = newAxis(QStringLiteral("Сопротивление, Ом"), Qt::AlignLeft, chart);
+    QValueAxis* years = newAxis(QStringLiteral("Срок службы, лет"), Qt::AlignRight, chart);
+    x->setLabelFormat(QStringLiteral("%g"));
+
+    auto* resistance = new QLineSeries;
+    resistance->setName(QStringLiteral("Сопротивление, Ом"));
+    auto* life = new QLineSeries;
+    life->setName(QStringLiteral("Срок службы, лет"));
+    for (const CurvePoint& p : data.points) {
+        resistance->append(p.x, p.resistance);
+        life->append(p.x, p.life);
+    }
+    auto* designOhm = new QScatterSeries;
+    designOhm->setName(QStringLiteral("Расчет"));
+    auto* designYears = new QScatterSeries;
+    for (QScatterSeries* s : {designOhm, designYears}) {
+        s->setMarkerSize(11);
+        s->setColor(Qt::red);
+        s->setBorderColor(Qt::darkRed);
+    }
+    if (data.designShown) {
+        designOhm->append(data.design.x, data.design.resistance);
+        designYears->append(data.design.x, data.design.life);
+    }
+
+    chart->addSeries(resistance);
+    chart->addSeries(life);
+    chart->addSeries(designOhm);
+    chart->addSeries(designYears);
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(resistance), static_cast<QAbstractSeries*>(designOhm)})
+        s->attachAxis(x), s->attachAxis(ohm);
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(life), static_cast<QAbstractSeries*>(designYears)})
+        s->attachAxis(x), s->attachAxis(years);
+    // One legend entry for the design's two markers.
+    chart->legend()->markers(designYears).first()->setVisible(false);
+    ohm->setLinePenColor(resistance->color());
+    years->setLinePenColor(life->color());
+
+    // Ranges over the curve and the design, from zero, with round ticks.
+    QList<CurvePoint> all = data.points;
+    if (data.designShown)
+        all.append(data.design);
+    double xMin = all.isEmpty() ? 0 : all.first().x, xMax = xMin, ohmMax = 0, yearsMax = 0;
+    for (const CurvePoint& p : all) {
+        xMin = qMin(xMin, p.x);
+        xMax = qMax(xMax, p.x);
+        ohmMax = qMax(ohmMax, p.resistance);
+        yearsMax = qMax(yearsMax, p.life);
+    }
+    if (xMax <= xMin)
+        xMin -= 1, xMax += 1;
+    x->setRange(xMin, xMax);
+    ohm->setRange(0, ohmMax > 0 ? ohmMax * 1.05 : 1);
+    years->setRange(0, yearsMax > 0 ? yearsMax * 1.05 : 1);
+    // Round ticks: whole counts, round spacings; the grid follows the left axis.
+    x->applyNiceNumbers();
+    ohm->applyNiceNumbers();
+    years->applyNiceNumbers();
+    years->setGridLineVisible(false);
+}
+
+// The list items of the page's input `word`; empty when it is no list.
+QStringList listItems(const TCalcPage* page, const QString& word)
+{
+    QStringList items;
+    if (const auto* list = qobject_cast<const QComboBox*>(page->inputControl(word))) {
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->itemText(i));
+    }
+    return items;
+}
+
+}  // namespace
+
+TChartPanel* TChartPanel::attach(TCalcPage* page)
+{
+    if (!page)
+        return nullptr;
+    auto* panel = new TChartPanel;
+    panel->setObjectName(QStringLiteral("ChartPanel"));
+    page->addSidePanel(panel);
+    connect(page, &TCalcPage::calculated, panel, &TChartPanel::showDesign);
+    return panel;
+}
+
+TChartPanel::TChartPanel(QWidget* parent)
+    : QWidget(parent), countChart(newChartView("countChart")), spacingChart(newChartView("spacingChart"))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(countChart);
+    column->addWidget(spacingChart);
+}
+
+void TChartPanel::showDesign(TCalcPage* page)
+{
+    using namespace rules::models;
+    const PageState state = page->pageState();
+    const QString count = countWord(state);
+    const bool wells = count == QLatin1String("nc");
+    const auto chartOf = [&](const QString& word, const QString& title) {
+        ChartData data;
+        data.axisTitle = title;
+        data.points = curve(page->model(), state, word, listItems(page, word));
+        data.designShown = numtext::tryParse(state.text(word.toLatin1().constData()), data.design.x);
+        data.design.resistance = page->outOm;
+        data.design.life = page->outYear;
+        return data;
+    };
+
+    fill(countChart,
+         chartOf(count, wells ? QStringLiteral("Количество скважин, шт.") : QStringLiteral("Количество анодов, шт.")));
+    // A spacing list the page shows and offers with this count.
+    const QWidget* spacing = page->inputControl(QStringLiteral("la"));
+    const bool spacingOffered = spacing && spacing->isVisibleTo(page) && state.enabled("la")
+                                && !listItems(page, QStringLiteral("la")).isEmpty();
+    spacingChart->setVisible(spacingOffered);
+    if (spacingOffered)
+        fill(spacingChart, chartOf(QStringLiteral("la"), wells ? QStringLiteral("Расстояние между скважинами, м")
+                                                               : QStringLiteral("Расстояние между заземлителями, м")));
+}
