@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "rules/crosscheck.h"
 #include "rules/messages.h"
 #include "text/numtext.h"
 
@@ -62,6 +63,28 @@ QString csvField(const QString& text)
 QString failureText(const Evaluation& ev)
 {
     return ev.outcome == Outcome::Refused ? ev.refusal : rules::messageText(ev.error);
+}
+
+// The classical second opinion of an evaluation that passed its formula.
+std::optional<rules::crosscheck::Crosscheck> crosscheckOf(const Model& model, const Request& request,
+                                                          const Evaluation& ev)
+{
+    return ev.outcome == Outcome::Ok ? rules::crosscheck::crosscheck(model.code, request.options, ev) : std::nullopt;
+}
+
+// ",\n  \"crosscheck\": {…}" after an evaluation's body, when there is one.
+void writeJsonCrosscheck(QTextStream& out, const Model& model, const Request& request, const Evaluation& ev,
+                         const QString& indent)
+{
+    const auto c = crosscheckOf(model, request, ev);
+    if (!c)
+        return;
+    out << ",\n"
+        << indent << "\"crosscheck\": {\"low\": " << jsonNumber(c->low) << ", \"high\": " << jsonNumber(c->high)
+        << ", \"ratio\": " << jsonNumber(c->ratio) << ", \"warnings\": [";
+    for (qsizetype i = 0; i < c->warnings.size(); ++i)
+        out << (i ? ", " : "") << jsonString(c->warnings[i]);
+    out << "]}";
 }
 
 // The body of one JSON object describing an evaluation (without braces).
@@ -152,6 +175,7 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
         out << "{\n";
         writeJsonHead(out, model, request, QStringLiteral("  "));
         writeJsonBody(out, ev, QStringLiteral("  "));
+        writeJsonCrosscheck(out, model, request, ev, QStringLiteral("  "));
         out << "\n}\n";
         break;
     case Format::Csv: {
@@ -179,6 +203,11 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
             rows << QStringList{r.name, numtext::floatToStr(r.value), r.unit, r.caption};
         writeAligned(out, rows, QStringLiteral("  "));
         out << "\nШаблон отчета: Templates/" << ev.templateName << '\n';
+        if (const auto c = crosscheckOf(model, request, ev)) {
+            out << '\n' << rules::crosscheck::title() << ":\n";
+            for (const QString& line : rules::crosscheck::summaryLines(*c) + c->warnings)
+                out << "  " << line << '\n';
+        }
         break;
     }
     }
@@ -212,7 +241,10 @@ void SweepWriter::writeHeader()
     }
     const QStringList head = m_inputs + m_results + QStringList{QStringLiteral("message")};
     if (m_format == Format::Csv) {
-        m_out << head.join(QLatin1Char(',')) << '\n';
+        // The classical range (ohm), the model's ratio to it and its warnings
+        // follow the columns of the evaluation.
+        m_out << head.join(QLatin1Char(','))
+              << ",crosscheck_low,crosscheck_high,crosscheck_ratio,crosscheck_warnings\n";
         return;
     }
     writeTextHead(m_out, m_model, m_request);
@@ -261,6 +293,7 @@ void SweepWriter::writeRow(const Evaluation& ev)
     if (m_format == Format::Json) {
         m_out << (m_rows++ ? ",\n" : "\n") << "    {\n";
         writeJsonBody(m_out, ev, QStringLiteral("      "));
+        writeJsonCrosscheck(m_out, m_model, m_request, ev, QStringLiteral("      "));
         m_out << "\n    }";
         return;
     }
@@ -282,6 +315,9 @@ void SweepWriter::writeRow(const Evaluation& ev)
                                             : QString());
     if (m_format == Format::Csv) {
         row << (ok ? QString() : csvField(failureText(ev)));
+        const auto c = crosscheckOf(m_model, m_request, ev);
+        row << (c ? jsonNumber(c->low) : QString()) << (c ? jsonNumber(c->high) : QString())
+            << (c ? jsonNumber(c->ratio) : QString()) << (c ? csvField(c->warnings.join(QLatin1Char(' '))) : QString());
         m_out << row.join(QLatin1Char(',')) << '\n';
     } else {
         // One line per point in the table: line breaks of a message become spaces.

@@ -34,6 +34,10 @@ Run calc(const QStringList& args, const QStringList& extraEnv = {}, const QStrin
 const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!\n");
 const QString kFailed = QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!\n");
 
+// The classical second opinion's columns after an evaluation's own.
+const QString kCrosscheckColumns =
+    QStringLiteral(",crosscheck_low,crosscheck_high,crosscheck_ratio,crosscheck_warnings");
+
 }  // namespace
 
 class TestCli : public QObject {
@@ -45,6 +49,7 @@ private slots:
     void failures();
     void sweep();
     void sweepFailedPoints();
+    void crosscheck();
     void jsonReadsBack_data();
     void jsonReadsBack();
     void sameUnderCommaLocale();
@@ -165,12 +170,12 @@ void TestCli::sweep()
     QCOMPARE(r.status, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines[0], QStringLiteral("pg,hc,ne,ia,la,outOm,outYear,OutLen,message"));
+    QCOMPARE(lines[0], QStringLiteral("pg,hc,ne,ia,la,outOm,outYear,OutLen,message") + kCrosscheckColumns);
     QStringList keys;
     for (const QString& line : lines.mid(1)) {
         const QStringList f = line.split(',');
-        QCOMPARE(f.size(), 9);
-        QCOMPARE(f.last(), QString());
+        QVERIFY(f.size() >= 13);  // the warnings, quoted, may hold commas
+        QCOMPARE(f[8], QString());
         keys << f[2] + '/' + f[0] + '/' + f[3];
     }
     QCOMPARE(keys, (QStringList{"2/50/2.5", "2/100/2.5", "4/50/5", "4/100/5", "6/50/7.5", "6/100/7.5"}));
@@ -179,7 +184,7 @@ void TestCli::sweep()
     QCOMPARE(w.status, 0);
     const QStringList wl = w.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(wl.size(), 3);
-    QCOMPARE(wl[0], QStringLiteral("hc,pg,ne,ia,nc,la,outOm,outYear,outLen,message"));
+    QCOMPARE(wl[0], QStringLiteral("hc,pg,ne,ia,nc,la,outOm,outYear,outLen,message") + kCrosscheckColumns);
     QCOMPARE(wl[1].split(',').mid(0, 6), (QStringList{"3", "100", "1", "2", "1", ""}));
     QCOMPARE(wl[2].split(',').mid(0, 6), (QStringList{"3", "100", "1", "4", "2", "3.00"}));
     // Sweep values are the decimals they stand for: 0.1 steps give 0.3, not
@@ -196,8 +201,8 @@ void TestCli::sweepFailedPoints()
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     // Header, 9.9 and 10 computed; 10.1 and 10.2 carry the message (quoted,
     // its line breaks kept, so the row spans several lines).
-    QVERIFY(lines[1].startsWith("50,2.0,2,9.9,2.0,") && lines[1].endsWith(','));
-    QVERIFY(lines[2].startsWith("50,2.0,2,10,2.0,") && lines[2].endsWith(','));
+    QVERIFY(lines[1].startsWith("50,2.0,2,9.9,2.0,") && lines[1].split(',').value(8).isEmpty());
+    QVERIFY(lines[2].startsWith("50,2.0,2,10,2.0,") && lines[2].split(',').value(8).isEmpty());
     QVERIFY(lines[3].startsWith("50,2.0,2,10.1,2.0,,,,\"Допустимая величина"));
     QCOMPARE(r.out.count("должна быть не более 10!"), 2);
     // A refused point says why; a JSON sweep carries the status of each point.
@@ -211,6 +216,36 @@ void TestCli::sweepFailedPoints()
              QStringLiteral("Недопустимое значение hc=6: допустимы значения от 7 до 200"));
     QCOMPARE(points[1].toObject()["status"].toInt(), 2);
     QCOMPARE(points[1].toObject()["inputs"].toObject()["hc"].toString(), QStringLiteral("7"));
+}
+
+void TestCli::crosscheck()
+{
+    // JSON: the range, the ratio to its middle and the warnings.
+    const auto object = [](const QStringList& args) {
+        return QJsonDocument::fromJson(calc(args + QStringList{"--format", "json"}).out.toUtf8()).object();
+    };
+    const QJsonObject spread = object({"QFC", "la=8"});
+    const QJsonObject c = spread["crosscheck"].toObject();
+    const double low = c["low"].toDouble(), high = c["high"].toDouble(),
+                 om = spread["results"].toObject()["outOm"].toDouble();
+    QVERIFY(0 < low && low <= om && om <= high);
+    QVERIFY(qAbs(c["ratio"].toDouble() - om / std::sqrt(low * high)) < 1e-12);
+    QVERIFY(c["warnings"].toArray().isEmpty());
+    const QJsonArray warnings = object({"QFC"})["crosscheck"].toObject()["warnings"].toArray();
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(warnings[1].toString().contains(QStringLiteral("чем у одного заземлителя")));
+    // In a sweep each point that passed has its own; a point that failed has none.
+    const QJsonArray points = object({"QFC", "--sweep", "ia=9.9:10.1:0.2"})["points"].toArray();
+    QCOMPARE(points.size(), 2);
+    QVERIFY(points[0].toObject().contains("crosscheck"));
+    QVERIFY(points[1].toObject().contains("error") && !points[1].toObject().contains("crosscheck"));
+    // CSV: the same numbers after the evaluation's columns, the warnings quoted.
+    const QStringList csv = calc({"QFC", "la=0.55", "--format", "csv"}).out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(csv[0].endsWith(kCrosscheckColumns));
+    const QStringList f = csv[1].split(',');
+    QCOMPARE(f[8], QString());  // no message
+    QVERIFY(f[9].toDouble() > 0 && f[9].toDouble() <= f[10].toDouble() && f[11].toDouble() > 1.5);
+    QVERIFY(csv[1].section(',', 12).startsWith('"') && csv[1].contains(QStringLiteral("меньше 1 м")));
 }
 
 void TestCli::jsonReadsBack_data()

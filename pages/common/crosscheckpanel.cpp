@@ -21,6 +21,14 @@ QLabel* newLine(const char* name, QWidget* parent)
     return label;
 }
 
+// Sets a line's text and keeps its whole height: the side column is shared
+// with other panels and must not clip a warning.
+void setLine(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setMinimumHeight(text.isEmpty() ? 0 : label->heightForWidth(kTextWidth));
+}
+
 }  // namespace
 
 CrosscheckPanel::CrosscheckPanel(QWidget* parent) : QGroupBox(rules::crosscheck::title(), parent)
@@ -49,21 +57,21 @@ void CrosscheckPanel::showFor(const QString& code, const rules::models::PageStat
 {
     const std::optional<rules::crosscheck::Crosscheck> c = rules::crosscheck::crosscheck(code, state, outOm);
     if (!c) {
-        LabelRange->setText(QStringLiteral("Для этих исходных данных оценка не выполняется."));
-        LabelRatio->clear();
-        LabelWarnings->clear();
+        setLine(LabelRange, QStringLiteral("Для этих исходных данных оценка не выполняется."));
+        setLine(LabelRatio, QString());
+        setLine(LabelWarnings, QString());
         LabelWarnings->setStyleSheet(QString());
         return;
     }
     const QStringList lines = rules::crosscheck::summaryLines(*c);
-    LabelRange->setText(lines.value(0));
-    LabelRatio->setText(lines.value(1));
+    setLine(LabelRange, lines.value(0));
+    setLine(LabelRatio, lines.value(1));
     if (c->warnings.isEmpty()) {
-        LabelWarnings->setText(QStringLiteral("Расхождений с классической оценкой нет."));
+        setLine(LabelWarnings, QStringLiteral("Расхождений с классической оценкой нет."));
         LabelWarnings->setStyleSheet(QString());
     } else {
         // Each warning its own paragraph, in the colour of an alert.
-        LabelWarnings->setText(c->warnings.join(QStringLiteral("\n\n")));
+        setLine(LabelWarnings, c->warnings.join(QStringLiteral("\n\n")));
         LabelWarnings->setStyleSheet(QStringLiteral("color: #a00000;"));
     }
 }

@@ -65,6 +65,10 @@ void TestCrosscheckPanel::panelBesideTheReport()
     QVERIFY(panel->LabelRatio->text().contains(QStringLiteral("отношение к оценке")));
     const QString warnings = panel->LabelWarnings->text();
     QCOMPARE(warnings != QStringLiteral("Расхождений с классической оценкой нет."), warning);
+    // The other panels of the side column do not clip a warning.
+    QCoreApplication::processEvents();
+    QLabel* text = panel->LabelWarnings;
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()), qPrintable(QString::number(text->height())));
 
     // The page's figures and report are the model's for its state, bit for
     // bit, with the panel filled.
