@@ -30,9 +30,32 @@ void evaluate(benchmark::State& state, const char* code, bool full)
     }
 }
 
+// The calculation alone, from a page state resolved once (what the automatic
+// choice runs per design).
+void BM_CalculatePoint(benchmark::State& state, const char* code)
+{
+    const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
+    rules::models::Request req;
+    req.full = false;
+    if (QLatin1String(code) == QLatin1String("QFD"))
+        req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
+    rules::models::PageState page;
+    page.options = req.options;
+    page.inputs = model.resolve(req).inputs;
+    for (auto _ : state) {
+        rules::models::Evaluation ev = model.calculate(page, false);
+        benchmark::DoNotOptimize(ev);
+    }
+}
+
 void BM_EvaluatePoint(benchmark::State& state, const char* code) { evaluate(state, code, false); }
 void BM_EvaluateWithReport(benchmark::State& state, const char* code) { evaluate(state, code, true); }
 
+BENCHMARK_CAPTURE(BM_CalculatePoint, QFC, "QFC");
+BENCHMARK_CAPTURE(BM_CalculatePoint, QFS, "QFS");
+BENCHMARK_CAPTURE(BM_CalculatePoint, QFD, "QFD");
+BENCHMARK_CAPTURE(BM_CalculatePoint, QND, "QND");
+BENCHMARK_CAPTURE(BM_CalculatePoint, QE, "QE");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFS, "QFS");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFD, "QFD");

@@ -1,5 +1,7 @@
 #include "rules/model_support.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -234,20 +236,23 @@ void Resolver::finish()
 
 void screenOrder(Evaluation& ev, std::initializer_list<const char*> names)
 {
-    // Rank of each field by its name's place in `names` (unknown names last),
-    // then the fields moved into that order (stable).
-    std::vector<std::pair<int, qsizetype>> order;
-    order.reserve(size_t(ev.inputs.size()));
+    // Rank of each field by its name's place in `names` (unknown names last);
+    // fields of one rank keep their order. Already in order: nothing moves.
+    QVarLengthArray<std::pair<int, qsizetype>, 16> order;
     for (qsizetype i = 0; i < ev.inputs.size(); ++i) {
+        const QString& field = ev.inputs.at(i).name;
         int rank = 0;
         for (const char* name : names) {
-            if (ev.inputs[i].name == QLatin1String(name))
+            const QLatin1String word(name);
+            if (field.size() == word.size() && field == word)
                 break;
             ++rank;
         }
-        order.emplace_back(rank, i);
+        order.append({rank, i});
     }
-    std::stable_sort(order.begin(), order.end());
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+    std::sort(order.begin(), order.end());  // the pairs differ in their index: a stable order
     QList<Field> ordered;
     ordered.reserve(ev.inputs.size());
     for (const auto& o : order)
@@ -355,7 +360,7 @@ const Field* PageState::field(const char* name) const
 {
     const QLatin1String key(name);
     for (const Field& f : inputs)
-        if (f.name == key)
+        if (f.name.size() == key.size() && f.name == key)  // the size first: most names differ in it
             return &f;
     return nullptr;
 }

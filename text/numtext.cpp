@@ -186,68 +186,75 @@ double numberOr0(const QString& text)
 
 bool tryParse(const QString& text, double& value)
 {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) {
-        if (c.unicode() >= 128)
+    const QChar* chars = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype k = 0; k < size; ++k)
+        if (chars[k].unicode() >= 128)
             return false;
-        s.push_back(static_cast<char>(c.unicode()));
-    }
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ')
+    qsizetype b = 0, e = size;
+    while (b < e && chars[b] == u' ')
         ++b;
-    while (e > b && s[e - 1] == ' ')
+    while (e > b && chars[e - 1] == u' ')
         --e;
-    s = s.substr(b, e - b);
 
-    // Validate: [sign] digits [. digits] [(e|E) [sign] digits], at least one mantissa digit.
-    std::size_t i = 0;
-    const std::size_t n = s.size();
+    // The number as from_chars reads it is built while the text is checked
+    // against [sign] digits [. digits] [(e|E) [sign] digits], at least one
+    // mantissa digit: without the sign (applied at the end), with a 0 before
+    // a leading point and after a trailing one. At most two characters more
+    // than the text; short texts (all real inputs) need no allocation.
+    constexpr qsizetype kOnStack = 64;
+    char onStack[kOnStack + 2];
+    std::string onHeap;
+    char* out = onStack;
+    if (e - b > kOnStack) {
+        onHeap.resize(static_cast<std::size_t>(e - b + 2));
+        out = onHeap.data();
+    }
+    std::size_t n = 0;
+    const auto at = [chars](qsizetype k) { return static_cast<char>(chars[k].unicode()); };
+
+    qsizetype i = b;
     bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
+    if (i < e && (at(i) == '+' || at(i) == '-')) {
+        negative = at(i) == '-';
         ++i;
     }
-    const std::size_t mantStart = i;
+    if (i < e && at(i) == '.')
+        out[n++] = '0';
     int mantDigits = 0;
     bool dotSeen = false;
-    for (; i < n; ++i) {
-        if (s[i] >= '0' && s[i] <= '9') {
+    for (; i < e; ++i) {
+        const char c = at(i);
+        if (c >= '0' && c <= '9') {
             ++mantDigits;
-        } else if (s[i] == '.' && !dotSeen) {
+        } else if (c == '.' && !dotSeen) {
             dotSeen = true;
         } else {
             break;
         }
+        out[n++] = c;
     }
     if (mantDigits == 0)
         return false;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-'))
-            ++i;
+    const bool endsWithPoint = out[n - 1] == '.';
+    if (endsWithPoint)
+        out[n++] = '0';
+    if (i < e && (at(i) == 'e' || at(i) == 'E')) {
+        out[n++] = at(i++);
+        if (i < e && (at(i) == '+' || at(i) == '-'))
+            out[n++] = at(i++);
         int expDigits = 0;
-        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i)
-            ++expDigits;
+        for (; i < e && at(i) >= '0' && at(i) <= '9'; ++i, ++expDigits)
+            out[n++] = at(i);
         if (expDigits == 0)
             return false;
     }
-    if (i != n)
+    if (i != e)
         return false;
 
-    // from_chars takes neither '+' nor a leading sign we already consumed.
-    std::string body = s.substr(mantStart);
-    if (!body.empty() && body[0] == '.')
-        body.insert(0, 1, '0');
-    const std::size_t ePos = body.find_first_of("eE");
-    if (ePos != std::string::npos && ePos > 0 && body[ePos - 1] == '.')
-        body.insert(ePos, 1, '0');
-    else if (ePos == std::string::npos && body.back() == '.')
-        body.push_back('0');
-    // Exponent '+' is accepted by from_chars; leading '+' of the number was removed.
     double parsed = 0.0;
-    const auto res = std::from_chars(body.data(), body.data() + body.size(), parsed, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != body.data() + body.size())
+    const auto res = std::from_chars(out, out + n, parsed, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != out + n)
         return false;
     if (!std::isfinite(parsed))
         return false;

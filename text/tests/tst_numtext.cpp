@@ -6,8 +6,13 @@
 
 #include "tests/support/localerun.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 
@@ -27,6 +32,7 @@ private slots:
     void fixed3();
     void tryParse_data();
     void tryParse();
+    void tryParseAgreesWithReference();
     void roundEx_data();
     void roundEx();
 };
@@ -186,12 +192,14 @@ void TstNumText::tryParse_data()
         double v;
     };
     const R rows[] = {
-        {"50", true, 50.0},  {"2.5", true, 2.5}, {" 7 ", true, 7.0},    {"5.", true, 5.0},       {".5", true, 0.5},
-        {"-1", true, -1.0},  {"+3", true, 3.0},  {"1e3", true, 1000.0}, {"1.5E-2", true, 0.015}, {"2.E+1", true, 20.0},
-        {"0.1", true, 0.1},  {"", false, 0},     {" ", false, 0},       {".", false, 0},         {"1,5", false, 0},
-        {"1.2.3", false, 0}, {"abc", false, 0},  {"1e", false, 0},      {"1e+", false, 0},       {"+", false, 0},
-        {"-", false, 0},     {"2.5x", false, 0}, {"0x10", false, 0},    {"inf", false, 0},       {"nan", false, 0},
-        {"1 2", false, 0},   {"--1", false, 0},  {"e5", false, 0},      {"1e400", false, 0},
+        {"50", true, 50.0},      {"2.5", true, 2.5},    {" 7 ", true, 7.0},     {"5.", true, 5.0},
+        {".5", true, 0.5},       {"-1", true, -1.0},    {"+3", true, 3.0},      {"1e3", true, 1000.0},
+        {"1.5E-2", true, 0.015}, {"2.E+1", true, 20.0}, {"0.1", true, 0.1},     {"", false, 0},
+        {" ", false, 0},         {".", false, 0},       {"1,5", false, 0},      {"1.2.3", false, 0},
+        {"abc", false, 0},       {"1e", false, 0},      {"1e+", false, 0},      {"+", false, 0},
+        {"-", false, 0},         {"2.5x", false, 0},    {"0x10", false, 0},     {"inf", false, 0},
+        {"nan", false, 0},       {"1 2", false, 0},     {"--1", false, 0},      {"e5", false, 0},
+        {"1e400", false, 0},     {"-.5", true, -0.5},   {"5.e3", true, 5000.0}, {"1e-400", false, 0},
     };
     for (const R& r : rows)
         QTest::newRow(*r.text ? r.text : "(empty)") << QString::fromLatin1(r.text) << r.ok << r.v;
@@ -205,6 +213,47 @@ void TstNumText::tryParse()
     double value = -12345.0;
     QCOMPARE(numtext::tryParse(text, value), ok);
     QCOMPARE(value, ok ? expected : -12345.0);  // untouched on failure
+}
+
+// The grammar written out as a pattern and the number read by from_chars
+// from the text normalised step by step, against tryParse on random texts
+// over the characters that matter (and beyond the length kept on the stack).
+void TstNumText::tryParseAgreesWithReference()
+{
+    static const QRegularExpression grammar(
+        QStringLiteral("^ *([+-]?)([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
+    const auto reference = [](const QString& text, double& value) {
+        const QRegularExpressionMatch m = grammar.match(text);
+        if (!m.hasMatch())
+            return false;
+        QString mantissa = m.captured(2);
+        if (mantissa.startsWith(QLatin1Char('.')))
+            mantissa.prepend(QLatin1Char('0'));
+        if (mantissa.endsWith(QLatin1Char('.')))
+            mantissa.append(QLatin1Char('0'));
+        const std::string body = (mantissa + m.captured(3)).toStdString();
+        double parsed = 0;
+        const auto res = std::from_chars(body.data(), body.data() + body.size(), parsed);
+        if (res.ec != std::errc() || res.ptr != body.data() + body.size() || !std::isfinite(parsed))
+            return false;
+        value = m.captured(1) == QLatin1String("-") ? -parsed : parsed;
+        return true;
+    };
+    const char alphabet[] = " +-.eE0123456789x";
+    QRandomGenerator random(20261212);
+    for (int round = 0; round < 200000; ++round) {
+        QString text;
+        const int length = round % 1000 == 0 ? 60 + int(random.bounded(20)) : int(random.bounded(12));
+        for (int k = 0; k < length; ++k)
+            text += QLatin1Char(alphabet[random.bounded(int(sizeof alphabet) - 1)]);
+        if (round % 997 == 0)
+            text += QChar(0x0660);  // an Arabic-Indic zero: never a digit here
+        double got = -1, want = -1;
+        const bool ok = numtext::tryParse(text, got);
+        QVERIFY2(ok == reference(text, want), qPrintable(text));
+        if (ok)
+            QVERIFY2(std::memcmp(&got, &want, sizeof got) == 0, qPrintable(text));  // also the sign of zero
+    }
 }
 
 void TstNumText::roundEx_data()
