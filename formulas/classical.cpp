@@ -23,6 +23,20 @@ bool thinRod(double rho, double length, double diameter) { return rho > 0.0 && d
 // antiderivative u·ln u − u (0 at u = 0).
 double secondAntiderivative(double u) { return u > 0.0 ? u * std::log(u) - u : 0.0; }
 
+// A row of n electrodes: R₁/n plus the spacing term of the mutual
+// resistances (ohm), which one electrode alone does not have.
+template <class SpacingTerm>
+std::optional<double> row(double single, double rho, double n, double spacing, SpacingTerm spacingTerm)
+{
+    if (!(single > 0.0) || !(n >= 1.0))
+        return std::nullopt;
+    if (n < 2.0)
+        return positive(single);
+    if (!(spacing > 0.0) || !(rho > 0.0))
+        return std::nullopt;
+    return positive(single / n + spacingTerm());
+}
+
 }  // namespace
 
 std::optional<double> verticalRod(double rho, double length, double diameter)
@@ -63,27 +77,17 @@ std::optional<double> horizontalRod(double rho, double length, double diameter, 
 
 std::optional<double> rowSunde(double single, double rho, double n, double spacing)
 {
-    if (!(single > 0.0) || !(n >= 1.0))
-        return std::nullopt;
-    if (n < 2.0)
-        return positive(single);
-    if (!(spacing > 0.0) || !(rho > 0.0))
-        return std::nullopt;
-    return positive(single / n + rho / (pi * n * spacing) * std::log(0.656 * n));
+    return row(single, rho, n, spacing, [&] { return rho / (pi * n * spacing) * std::log(0.656 * n); });
 }
 
 std::optional<double> rowHarmonic(double single, double rho, double n, double spacing)
 {
-    if (!(single > 0.0) || !(n >= 1.0))
-        return std::nullopt;
-    if (n < 2.0)
-        return positive(single);
-    if (!(spacing > 0.0) || !(rho > 0.0))
-        return std::nullopt;
-    double harmonic = 0.0;
-    for (double k = 1.0; k <= n - 1.0; k += 1.0)
-        harmonic += 1.0 / k;
-    return positive(single / n + rho / (pi * spacing * n * n) * (n * harmonic - (n - 1.0)));
+    return row(single, rho, n, spacing, [&] {
+        double harmonic = 0.0;
+        for (double k = 1.0; k <= n - 1.0; k += 1.0)
+            harmonic += 1.0 / k;
+        return rho / (pi * spacing * n * n) * (n * harmonic - (n - 1.0));
+    });
 }
 
 std::optional<double> backfillLayer(double rhoBackfill, double length, double outer, double inner)

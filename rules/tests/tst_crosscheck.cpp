@@ -122,6 +122,10 @@ void TestCrosscheck::warnings_data()
                                       << "pg=500" << QStringList{rho};
     QTest::newRow("QE in wells, defaults") << "QE"
                                            << "" << QStringList{};
+    // A single deep well: the model falls 3–4× with depth, the classical
+    // resistance a few per cent; at 200 m it is still 1.66 times the range.
+    QTest::newRow("QFD one well 200 m deep") << "QFD"
+                                             << "bedding=local hc=200" << QStringList{high};
 }
 
 void TestCrosscheck::warnings()
