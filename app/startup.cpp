@@ -13,6 +13,7 @@
 #include <clocale>
 
 #include "pages/common/errormessage.h"
+#include "report/datafolder.h"
 #include "rules/messages.h"
 
 QString applicationTitle() { return QStringLiteral("Заземлители \"Ладарит\""); }
@@ -34,7 +35,7 @@ void setupProcess()
         QCoreApplication::installTranslator(&qtTexts);
 }
 
-QString dataFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"); }
+QString dataFolder() { return report::dataFolder(); }
 
 void reportMissingDataFolder(QWidget* window, const QString& folder)
 {

@@ -12,7 +12,8 @@ QString applicationTitle();
 // whatever the system's regional settings, and sets the application title.
 void setupProcess();
 
-// The data folder: "<executable folder>/Datas/".
+// The data folder: "<executable folder>/Datas/", or the installed one
+// (report::dataFolder).
 QString dataFolder();
 
 // Without its data folder the program shows no pictures, blank reference

@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include "cli/cli.h"
+#include "report/datafolder.h"
 #include "report/htmlwriter.h"
 #include "report/pdfwriter.h"
 #include "report/reportdocument.h"
@@ -47,7 +48,7 @@ int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev
         err.flush();
         return UsageError;
     }
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/Templates/") + ev.templateName;
+    const QString path = report::dataFolder() + QStringLiteral("Templates/") + ev.templateName;
     if (!QFileInfo::exists(path)) {
         rules::PageError missing{rules::ErrorCode::MissingFile};
         missing.path = path;

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "report/datafolder.h"
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
 
@@ -27,6 +28,8 @@ private slots:
     void unreadableTemplateGivesEmptyDocument_data();
     void unreadableTemplateGivesEmptyDocument();
     void pagesOnPaperMatchTheLayout();
+    void dataFolderBesideOrInstalled_data();
+    void dataFolderBesideOrInstalled();
     void headingKeptWithWhatFollows_data();
     void headingKeptWithWhatFollows();
 };
@@ -254,6 +257,28 @@ void TestReport::headingKeptWithWhatFollows()
         QVERIFY(!(heading(doc).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
     }
     QVERIFY2(stranded > 0, "no layout put the heading at the foot of a page");
+}
+
+void TestReport::dataFolderBesideOrInstalled_data()
+{
+    QTest::addColumn<QStringList>("folders");  // made below a prefix
+    QTest::addColumn<QString>("found");
+    QTest::newRow("build tree") << QStringList{"bin/Datas"} << "bin/Datas/";
+    QTest::newRow("installed") << QStringList{"share/ladarit/Datas"} << "share/ladarit/Datas/";
+    QTest::newRow("beside first") << QStringList{"bin/Datas", "share/ladarit/Datas"} << "bin/Datas/";
+    // Neither: the folder beside, which the missing-folder message names.
+    QTest::newRow("missing") << QStringList{} << "bin/Datas/";
+}
+
+void TestReport::dataFolderBesideOrInstalled()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, found);
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    for (const QString& f : folders)
+        QVERIFY(QDir(prefix.path()).mkpath(f));
+    QCOMPARE(report::dataFolderFor(prefix.filePath(QStringLiteral("bin"))), prefix.filePath(found));
 }
 
 QTEST_MAIN(TestReport)
