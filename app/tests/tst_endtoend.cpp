@@ -24,6 +24,21 @@
 
 using namespace rules::models;
 
+namespace {
+// A picture of the window for a person to look at (not an assertion), when
+// LADARIT_SHOTS names a folder: <folder>/endtoend-<model>.png.
+void reviewShot(TForm1& form, const char* code)
+{
+    const QString dir = qEnvironmentVariable("LADARIT_SHOTS");
+    if (dir.isEmpty())
+        return;
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1280, 960);
+    QTest::qWait(100);
+    form.grab().save(dir + QStringLiteral("/endtoend-") + QLatin1String(code) + QStringLiteral(".png"));
+}
+}  // namespace
+
 class TestEndToEnd : public QObject {
     Q_OBJECT
 private slots:
@@ -66,6 +81,7 @@ void TestEndToEnd::everyModel()
         // A start-up state the model refuses is refused on the page alike.
         QCOMPARE(fixture.messages, QStringList{rules::messageText(expected.error)});
         QVERIFY(!calc->reportShown());
+        reviewShot(form, entry.code);
         return;
     }
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('|')));
@@ -81,6 +97,7 @@ void TestEndToEnd::everyModel()
     report::ReplaceTextRTF(calculator, expected.report.Names, expected.report.Values);
     QCOMPARE(saved.toPlainText(), calculator.toPlainText());
     QVERIFY(!saved.toPlainText().contains(QStringLiteral("varName")));
+    reviewShot(form, entry.code);
 }
 
 QTEST_MAIN(TestEndToEnd)
