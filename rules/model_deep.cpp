@@ -34,7 +34,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
 
     const QString ne = r.list("ne", anodeLabel(page), units::pieces(), anodeCountList(page));
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const int neCount = ne.toInt(), ncCount = nc.toInt();
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     // The depth starts at the page's initial depth, raised to the minimum.
     const RecalcDeep start = recalcDeep(page, QString::number(page.initialDepth), neCount);
     const QString hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
@@ -59,7 +59,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
 
 std::optional<CurrentLimits> wellFieldLimits(const wellfield::Page& page, const PageState& st)
 {
-    return wellfield::currentLimits(page, st.text("ne").toInt(), st.text("nc").toInt());
+    return wellfield::currentLimits(page, numtext::wholeOr0(st.text("ne")), numtext::wholeOr0(st.text("nc")));
 }
 
 Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, CalcActivator activator,
@@ -70,7 +70,7 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
     const int bedding = wellFieldBedding(page, st.option(QStringLiteral("bedding")));
     const QString ne = st.text("ne"), nc = st.text("nc"), hc = st.text("hc"), dc = st.text("dc"), pg = st.text("pg"),
                   ia = st.text("ia"), la = st.text("la");
-    const int neCount = ne.toInt(), ncCount = nc.toInt();
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = st.enabled("la");
 
@@ -152,7 +152,7 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
     const QString nei = r.list("nei", electrodeLabel(page), units::pieces(), electrodeCountList());
     const QString me = r.list("me", electrodeSpacingLabel(), units::metre(), electrodeSpacingList());
-    const int neCount = ne.toInt(), ncCount = nc.toInt(), neiCount = nei.toInt();
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     const int minimum = minimumDepth(page, well, neCount, neiCount, num(me));
     const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3,
                                QString::number(qMax(kDefaultDepth, minimum)));
@@ -176,8 +176,8 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
 
 std::optional<CurrentLimits> chainLimits(const chain::Page& page, const PageState& st)
 {
-    return chain::currentLimits(page, st.option(QStringLiteral("well")), st.text("ne").toInt(), st.text("nei").toInt(),
-                                st.text("nc").toInt());
+    return chain::currentLimits(page, st.option(QStringLiteral("well")), numtext::wholeOr0(st.text("ne")),
+                                numtext::wholeOr0(st.text("nei")), numtext::wholeOr0(st.text("nc")));
 }
 
 Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain open, const PageState& st, bool full)
@@ -187,7 +187,7 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     const int well = st.option(QStringLiteral("well"));
     const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei"), me = st.text("me"), hc = st.text("hc"),
                   dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
-    const int neCount = ne.toInt(), ncCount = nc.toInt(), neiCount = nei.toInt();
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = st.enabled("la");
 

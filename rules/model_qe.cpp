@@ -27,7 +27,7 @@ Evaluation resolveVertical(const Request& req)
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
     const QString le =
         r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, QString::number(kDefaultLength));
-    const int neCount = ne.toInt(), ncCount = nc.toInt();
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     const RecalcDeep deep = recalcDeep(le, neCount, QString::number(kDefaultDepth));
     if (!deep.fits && !r.refused())
         r.refuse(QStringLiteral("Недопустимое значение ne=%1: %1 заземлителей длиной %2 м не помещаются в скважину "
@@ -59,7 +59,7 @@ Evaluation calculateVertical(const PageState& st, bool full)
     Evaluation ev = startCalculation(st);
     const QString ne = st.text("ne"), nc = st.text("nc"), le = st.text("le"), hc = st.text("hc"), dc = st.text("dc"),
                   pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
-    const int neCount = ne.toInt(), ncCount = nc.toInt();
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     const double leValue = num(le);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = st.enabled("la");
@@ -176,7 +176,7 @@ std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
 {
     if (horizontal(st.option(QStringLiteral("placement"))))
         return std::nullopt;
-    return qe::currentLimits(st.text("ne").toInt(), st.text("nc").toInt(), num(st.text("le")));
+    return qe::currentLimits(numtext::wholeOr0(st.text("ne")), numtext::wholeOr0(st.text("nc")), num(st.text("le")));
 }
 
 }  // namespace rules::models

@@ -57,6 +57,18 @@ bool itemNumber(const QString& item, double& value)
     return numtext::tryParse(space < 0 ? item : item.left(space), value);
 }
 
+// Whether a field's name is the vocabulary word `word` (ASCII), compared in
+// place: the calculation looks its fields up by word many times per design.
+bool isWord(const QString& name, const char* word)
+{
+    const QChar* c = name.constData();
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (word[i] == '\0' || c[i].unicode() != static_cast<unsigned char>(word[i]))
+            return false;
+    return word[n] == '\0';
+}
+
 bool digitsOnly(const QString& text)
 {
     for (QChar c : text)
@@ -103,8 +115,8 @@ void Resolver::refuse(const QString& why)
     m_ev.outcome = Outcome::Refused;
 }
 
-void Resolver::add(const char* name, const QString& label, const QString& unit, const QString& text,
-                   const QString& defaultText, const QString& allowed)
+Field& Resolver::add(const char* name, const QString& label, const QString& unit, const QString& text,
+                     const QString& defaultText, const QString& allowed)
 {
     Field f;
     f.name = QLatin1String(name);
@@ -116,6 +128,7 @@ void Resolver::add(const char* name, const QString& label, const QString& unit, 
         f.allowed = allowed;
     }
     m_ev.inputs << f;
+    return m_ev.inputs.last();
 }
 
 QString Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
@@ -148,8 +161,10 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
             text = items.at(found);
         }
     }
-    add(name, label, unit, text, defaultText,
-        m_request.full ? QStringLiteral("из списка: ") + items.join(QStringLiteral(", ")) : QString());
+    Field& f = add(name, label, unit, text, defaultText,
+                   m_request.full ? QStringLiteral("из списка: ") + items.join(QStringLiteral(", ")) : QString());
+    f.isList = true;
+    f.items = items;
     return text;
 }
 
@@ -197,7 +212,10 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
     if (m_request.full)
         allowed = to == INT_MAX ? QStringLiteral("целое не менее %1").arg(from)
                                 : QStringLiteral("целое от %1 до %2").arg(from).arg(to);
-    add(name, label, unit, text, defaultText, allowed);
+    Field& f = add(name, label, unit, text, defaultText, allowed);
+    f.isSpin = true;
+    f.minimum = from;
+    f.maximum = to;
     return text;
 }
 
@@ -243,8 +261,7 @@ void screenOrder(Evaluation& ev, std::initializer_list<const char*> names)
         const QString& field = ev.inputs.at(i).name;
         int rank = 0;
         for (const char* name : names) {
-            const QLatin1String word(name);
-            if (field.size() == word.size() && field == word)
+            if (isWord(field, name))
                 break;
             ++rank;
         }
@@ -356,14 +373,15 @@ void surfaceResults(Evaluation& ev, double om, double year, const char* lengthFi
 
 namespace rules::models {
 
-const Field* PageState::field(const char* name) const
+const Field* findField(const QList<Field>& inputs, const char* name)
 {
-    const QLatin1String key(name);
     for (const Field& f : inputs)
-        if (f.name.size() == key.size() && f.name == key)  // the size first: most names differ in it
+        if (isWord(f.name, name))
             return &f;
     return nullptr;
 }
+
+const Field* PageState::field(const char* name) const { return findField(inputs, name); }
 
 QString PageState::text(const char* name) const
 {

@@ -57,8 +57,8 @@ public:
 
 private:
     const QString* find(const char* name);
-    void add(const char* name, const QString& label, const QString& unit, const QString& text,
-             const QString& defaultText, const QString& allowed);
+    Field& add(const char* name, const QString& label, const QString& unit, const QString& text,
+               const QString& defaultText, const QString& allowed);
 
     const Request& m_request;
     Evaluation& m_ev;

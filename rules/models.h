@@ -40,6 +40,14 @@ struct Field {
     QString defaultText;  // its text with nothing given (defaults follow the given counts)
     QString allowed;      // what the control can hold
     bool enabled = true;  // false: the control is disabled and empty (e.g. the spacing with one well)
+    // The control's values for callers that step through them (the automatic
+    // choice), set also without `full`: a drop-down list's items in order, a
+    // spin edit's bounds (maximum INT_MAX: no upper bound).
+    bool isList = false;
+    QStringList items;
+    bool isSpin = false;
+    int minimum = 0;
+    int maximum = 0;
 };
 
 struct Result {
@@ -61,6 +69,9 @@ struct PageState {
     QString caption(const char* name) const;  // the label's caption as shown
     bool enabled(const char* name) const;     // false also when the page has no such input
 };
+
+// The field of the vocabulary word `name` among `inputs`; null when none.
+const Field* findField(const QList<Field>& inputs, const char* name);
 
 struct Request {
     QHash<QString, int> options;            // option name → item index; missing: the page's start-up choice

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -25,9 +27,6 @@ namespace {
 constexpr const char* kStepped[] = {"ne", "nc", "nei", "me", "he", "hc", "d", "dc", "v", "la"};
 constexpr int kFirstAfterCounts = 4;  // index of "he": the counts are all fixed from here on
 
-const QString kListPrefix = QStringLiteral("из списка: ");
-const QString kWholePrefix = QStringLiteral("целое от ");
-
 bool surfaceModel(const QString& code)
 {
     static const QStringList codes{QStringLiteral("QFS"), QStringLiteral("QFC"), QStringLiteral("QNS"),
@@ -44,15 +43,6 @@ bool surfaceDesign(const Model& model, const QHash<QString, int>& options)
 }
 
 QString fmt(double v, const char* pattern = "0.00") { return numtext::formatFloat(v, QLatin1String(pattern)); }
-
-const Field* findField(const QList<Field>& inputs, const char* name)
-{
-    const QLatin1String key(name);
-    for (const Field& f : inputs)
-        if (f.name == key)
-            return &f;
-    return nullptr;
-}
 
 bool given(const Request& r, const char* name)
 {
@@ -111,6 +101,7 @@ public:
     {
         Request root;
         root.options = m_options;
+        root.full = false;  // the controls' texts and values are enough; no captions
         const Evaluation blank = m_model.resolve(root);
         if (blank.outcome == models::Outcome::Refused)
             return;
@@ -127,7 +118,6 @@ private:
     {
         if (m_stop.load(std::memory_order_relaxed))
             return;
-        req.full = true;
         const Evaluation ev = m_model.resolve(req);
         if (ev.outcome == models::Outcome::Refused)
             return;  // e.g. ρ with a point where the page takes whole numbers only
@@ -172,7 +162,7 @@ private:
         for (int step = from; step < kStepCount; ++step) {
             const Field* f = findField(ev.inputs, kStepped[step]);
             if (f && f->enabled && !given(req, kStepped[step])
-                && (f->allowed.startsWith(kListPrefix) || (f->allowed.startsWith(kWholePrefix) && isDepth(step))))
+                && (f->isList || (f->isSpin && f->maximum != INT_MAX && isDepth(step))))
                 return step;
         }
         return kStepCount;
@@ -195,8 +185,8 @@ private:
         const bool depth = word == std::string_view("hc") || word == std::string_view("he");
         const int deepest = m_q.maxDepth.value_or(std::numeric_limits<int>::max());
         QList<QPair<QString, QString>> values;
-        if (f.allowed.startsWith(kListPrefix)) {
-            for (const QString& item : f.allowed.mid(kListPrefix.size()).split(QStringLiteral(", "))) {
+        if (f.isList) {
+            for (const QString& item : f.items) {
                 const QString v = itemValue(item);
                 if (depth && numtext::numberOr0(v) > deepest)
                     continue;
@@ -204,10 +194,9 @@ private:
             }
             return values;
         }
-        // "целое от A до B": the minimum, then every multiple of the step (a
-        // trench depth: every metre) up to B and the deepest allowed.
-        const QStringList parts = f.allowed.mid(kWholePrefix.size()).split(QLatin1Char(' '));
-        const int from = parts.value(0).toInt(), to = qMin(parts.value(2).toInt(), deepest);
+        // A spin edit: the minimum, then every multiple of the step (a trench
+        // depth: every metre) up to its maximum and the deepest allowed.
+        const int from = f.minimum, to = qMin(f.maximum, deepest);
         const int stepM = f.name == QLatin1String("he") ? 1 : kDepthStep;
         for (int v = from; v <= to; v = (v / stepM + 1) * stepM)
             values << qMakePair(QString::number(v), QString::number(v));
@@ -231,7 +220,7 @@ private:
     {
         const Field* ne = findField(inputs, "ne");
         const Field* nc = findField(inputs, "nc");
-        return (ne ? qMax(1, ne->text.toInt()) : 1) * (nc ? qMax(1, nc->text.toInt()) : 1);
+        return (ne ? qMax(1, numtext::wholeOr0(ne->text)) : 1) * (nc ? qMax(1, numtext::wholeOr0(nc->text)) : 1);
     }
 
     void leaf(const Request& given, const PageState& st)
@@ -252,7 +241,7 @@ private:
         d.optionText = m_optionText;
         d.grounders = grounders(ev.inputs);
         const Field* nc = findField(ev.inputs, "nc");
-        d.wells = nc ? nc->text.toInt() : 0;
+        d.wells = nc ? numtext::wholeOr0(nc->text) : 0;
         const Field* hc = findField(ev.inputs, "hc");
         if (!hc)
             hc = findField(ev.inputs, "he");
@@ -361,23 +350,33 @@ QList<QHash<QString, int>> optionCombinations(const Model& model)
 
 void rank(QList<Design>& designs)
 {
-    std::stable_sort(designs.begin(), designs.end(), [](const Design& a, const Design& b) {
+    // Sorted by position (a design is large to move), then moved once.
+    QList<qsizetype> ranked(designs.size());
+    std::iota(ranked.begin(), ranked.end(), qsizetype(0));
+    const Design* all = designs.constData();
+    std::stable_sort(ranked.begin(), ranked.end(), [all](qsizetype i, qsizetype j) {
+        const Design &a = all[i], &b = all[j];
         if (a.grounders != b.grounders)
             return a.grounders < b.grounders;
         if (a.length != b.length)
             return a.length < b.length;
         return a.resistance < b.resistance;
     });
+    QList<Design> sorted;
+    sorted.reserve(designs.size());
+    for (qsizetype i : ranked)
+        sorted << std::move(designs[i]);
+    designs = std::move(sorted);
 
     // Pareto front on (length ↓, resistance ↓, life ↑): walk by length (ties
     // by resistance, then by life, best first); a design is beaten only by one
     // walked before it. Checking the front found so far is enough: whatever
     // beats a design that is beaten also beats this one.
+    Design* data = designs.data();
     QList<qsizetype> order(designs.size());
-    for (qsizetype i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const Design &x = designs[a], &y = designs[b];
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [data](qsizetype a, qsizetype b) {
+        const Design &x = data[a], &y = data[b];
         if (x.length != y.length)
             return x.length < y.length;
         if (x.resistance != y.resistance)
@@ -386,9 +385,9 @@ void rank(QList<Design>& designs)
     });
     QList<qsizetype> front;
     for (qsizetype i : order) {
-        Design& d = designs[i];
+        Design& d = data[i];
         d.pareto = std::none_of(front.begin(), front.end(), [&](qsizetype f) {
-            const Design& e = designs[f];
+            const Design& e = data[f];
             const bool noWorse = e.length <= d.length && e.resistance <= d.resistance && e.life >= d.life;
             const bool better = e.length < d.length || e.resistance < d.resistance || e.life > d.life;
             return noWorse && better;

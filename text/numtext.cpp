@@ -1,6 +1,8 @@
 #include "text/numtext.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -23,14 +25,16 @@ Decimal toDecimal15(double value)
     Decimal d;
     d.negative = std::signbit(value);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    std::string s(buf, res.ptr);
-    // Form: D.DDDDDDDDDDDDDDe[+-]XX
-    const auto ePos = s.find('e');
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (s[i] >= '0' && s[i] <= '9')
-            d.digits.push_back(s[i]);
-    d.exp = std::stoi(s.substr(ePos + 1));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    // Form: D.DDDDDDDDDDDDDDe[+-]XX (15 digits: no allocation for them)
+    const char* ePos = std::find(buf, res.ptr, 'e');
+    for (const char* p = buf; p < ePos; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits.push_back(*p);
+    const char* expText = ePos + 1;
+    if (expText < res.ptr && *expText == '+')
+        ++expText;
+    std::from_chars(expText, res.ptr, d.exp);
     return d;
 }
 
@@ -222,11 +226,16 @@ bool tryParse(const QString& text, double& value)
     if (i < e && at(i) == '.')
         out[n++] = '0';
     int mantDigits = 0;
+    int fracDigits = 0;
+    std::uint64_t mantissa = 0;  // the digits as a whole number, while at most 15 of them
     bool dotSeen = false;
     for (; i < e; ++i) {
         const char c = at(i);
         if (c >= '0' && c <= '9') {
             ++mantDigits;
+            fracDigits += dotSeen ? 1 : 0;
+            if (mantDigits <= 15)
+                mantissa = mantissa * 10 + std::uint64_t(c - '0');
         } else if (c == '.' && !dotSeen) {
             dotSeen = true;
         } else {
@@ -239,7 +248,8 @@ bool tryParse(const QString& text, double& value)
     const bool endsWithPoint = out[n - 1] == '.';
     if (endsWithPoint)
         out[n++] = '0';
-    if (i < e && (at(i) == 'e' || at(i) == 'E')) {
+    const bool exponent = i < e && (at(i) == 'e' || at(i) == 'E');
+    if (exponent) {
         out[n++] = at(i++);
         if (i < e && (at(i) == '+' || at(i) == '-'))
             out[n++] = at(i++);
@@ -251,6 +261,16 @@ bool tryParse(const QString& text, double& value)
     }
     if (i != e)
         return false;
+    // Without an exponent and with at most 15 digits, the digits and the power
+    // of ten are both exact doubles and one division rounds their quotient
+    // correctly: the value from_chars gives, without its cost.
+    if (!exponent && mantDigits <= 15) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double parsed = double(mantissa) / kPowersOfTen[fracDigits];
+        value = negative ? -parsed : parsed;
+        return true;
+    }
 
     double parsed = 0.0;
     const auto res = std::from_chars(out, out + n, parsed, std::chars_format::general);
@@ -260,6 +280,19 @@ bool tryParse(const QString& text, double& value)
         return false;
     value = negative ? -parsed : parsed;
     return true;
+}
+
+int wholeOr0(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return text.toInt();
+    int v = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return text.toInt();  // signs, spaces, anything else
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
 }
 
 double RoundEx(double X)

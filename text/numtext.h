@@ -30,6 +30,10 @@ bool tryParse(const QString& text, double& value);
 // have already passed).
 double numberOr0(const QString& text);
 
+// A whole number as QString::toInt reads it (0 when the text is none); counts
+// are read at every calculation, mostly one or two digits.
+int wholeOr0(const QString& text);
+
 // Rounding of reported lengths: up to the next half metre, except that an
 // exact half goes up to the next whole number (2.0 -> 2.0, 2.3 -> 2.5,
 // 2.5 -> 3.0, 2.7 -> 3.0, 12.25 -> 12.5).

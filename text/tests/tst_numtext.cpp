@@ -33,6 +33,9 @@ private slots:
     void tryParse_data();
     void tryParse();
     void tryParseAgreesWithReference();
+    void tryParseDecimalsExact();
+    void wholeOr0_data();
+    void wholeOr0();
     void roundEx_data();
     void roundEx();
 };
@@ -254,6 +257,40 @@ void TstNumText::tryParseAgreesWithReference()
         if (ok)
             QVERIFY2(std::memcmp(&got, &want, sizeof got) == 0, qPrintable(text));  // also the sign of zero
     }
+}
+
+// Plain decimals (what the controls hold) of 1 to 17 digits with the point
+// anywhere: read to the same double as from_chars reads them, the short ones
+// without it.
+void TstNumText::tryParseDecimalsExact()
+{
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 200000; ++round) {
+        const int digits = 1 + int(random.bounded(17));
+        std::string body;
+        for (int k = 0; k < digits; ++k)
+            body += char('0' + random.bounded(10));
+        body.insert(std::size_t(random.bounded(digits + 1)), 1, '.');
+        const std::string normal = (body.front() == '.' ? "0" : "") + body + (body.back() == '.' ? "0" : "");
+        double want = 0, got = -1;
+        std::from_chars(normal.data(), normal.data() + normal.size(), want);
+        QVERIFY2(numtext::tryParse(QString::fromStdString(body), got), body.c_str());
+        QVERIFY2(std::memcmp(&got, &want, sizeof got) == 0, body.c_str());
+    }
+}
+
+void TstNumText::wholeOr0_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* t : {"0", "7", "12", "0012", "999999999", "1000000000", "2147483648", "-3", "+4", " 5", "5 ", "",
+                          "1.5", "12a", "a", "٣"})
+        QTest::newRow(*t ? t : "(empty)") << QString::fromUtf8(t);
+}
+
+void TstNumText::wholeOr0()
+{
+    QFETCH(QString, text);
+    QCOMPARE(numtext::wholeOr0(text), text.toInt());
 }
 
 void TstNumText::roundEx_data()
