@@ -1,5 +1,6 @@
 #include "rules/model_support.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -69,6 +70,18 @@ bool isWord(const QString& name, const char* word)
     return word[n] == '\0';
 }
 
+// The text of a vocabulary word, made once per word and thread and then
+// shared: every resolved field carries its word. The words are literals, so
+// their address names them.
+QString wordText(const char* name)
+{
+    thread_local QHash<const void*, QString> texts;
+    const auto it = texts.constFind(name);
+    if (it != texts.cend())
+        return *it;
+    return *texts.insert(name, QString::fromLatin1(name));
+}
+
 bool digitsOnly(const QString& text)
 {
     for (QChar c : text)
@@ -79,7 +92,8 @@ bool digitsOnly(const QString& text)
 
 }  // namespace
 
-Resolver::Resolver(const Request& request, Evaluation& evaluation) : m_request(request), m_ev(evaluation)
+Resolver::Resolver(const Request& request, Evaluation& evaluation)
+    : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false)
 {
     m_ev.inputs.reserve(12);
 }
@@ -88,21 +102,22 @@ int Resolver::option(const QString& name) const { return m_request.options.value
 
 const QString* Resolver::find(const char* name)
 {
-    const QLatin1String key(name);
-    for (const auto& input : m_request.inputs) {
-        if (input.first == key) {
-            m_used.insert(input.first);
-            return &input.second;
+    const QString* found = nullptr;
+    for (qsizetype i = 0; i < m_request.inputs.size(); ++i) {
+        const auto& input = m_request.inputs.at(i);
+        if (isWord(input.first, name)) {
+            m_used[i] = true;  // every time the word is given
+            if (!found)
+                found = &input.second;
         }
     }
-    return nullptr;
+    return found;
 }
 
 bool Resolver::given(const char* name) const
 {
-    const QLatin1String key(name);
     for (const auto& input : m_request.inputs)
-        if (input.first == key)
+        if (isWord(input.first, name))
             return true;
     return false;
 }
@@ -119,7 +134,7 @@ Field& Resolver::add(const char* name, const QString& label, const QString& unit
                      const QString& defaultText, const QString& allowed)
 {
     Field f;
-    f.name = QLatin1String(name);
+    f.name = wordText(name);
     f.text = text;
     if (m_request.full) {
         f.label = label;
@@ -127,7 +142,7 @@ Field& Resolver::add(const char* name, const QString& label, const QString& unit
         f.defaultText = defaultText;
         f.allowed = allowed;
     }
-    m_ev.inputs << f;
+    m_ev.inputs << std::move(f);
     return m_ev.inputs.last();
 }
 
@@ -244,8 +259,9 @@ QString Resolver::fixed(const char* name, const QString& label, const QString& u
 
 void Resolver::finish()
 {
-    for (const auto& input : m_request.inputs) {
-        if (!m_used.contains(input.first)) {
+    for (qsizetype i = 0; i < m_request.inputs.size(); ++i) {
+        const auto& input = m_request.inputs.at(i);
+        if (!m_used[i]) {
             refuse(QStringLiteral("Параметр %1 не используется при выбранных настройках модели").arg(input.first));
             return;
         }

@@ -2,7 +2,7 @@
 // Building blocks of the model evaluations: resolving the given inputs into
 // the texts the page's controls would hold, and the page's checks.
 
-#include <QSet>
+#include <QVarLengthArray>
 
 #include <initializer_list>
 
@@ -62,7 +62,7 @@ private:
 
     const Request& m_request;
     Evaluation& m_ev;
-    QSet<QString> m_used;
+    QVarLengthArray<bool, 16> m_used;  // by request input: read by a control
     int m_lastIndex = 0;
 };
 
