@@ -32,7 +32,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     Resolver r(req, ev);
     const int bedding = wellFieldBedding(page, r.option(QStringLiteral("bedding")));
 
-    const QString ne = r.list("ne", anodeLabel(page), units::pieces(), anodeCountList(page));
+    const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList(page));
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     // The depth starts at the page's initial depth, raised to the minimum.
@@ -148,9 +148,10 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     Resolver r(req, ev);
     const int well = r.option(QStringLiteral("well"));
 
-    const QString ne = r.list("ne", anodeLabel(page), units::pieces(), anodeCountList());
+    const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList());
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const QString nei = r.list("nei", electrodeLabel(page), units::pieces(), electrodeCountList());
+    const QString nei =
+        r.list("nei", r.full() ? electrodeLabel(page) : QString(), units::pieces(), electrodeCountList());
     const QString me = r.list("me", electrodeSpacingLabel(), units::metre(), electrodeSpacingList());
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     const int minimum = minimumDepth(page, well, neCount, neiCount, num(me));
