@@ -43,7 +43,7 @@ void TForm1::MenuPrintsClick()
     const QString file = Path + QStringLiteral("Preview/") + PreviewName;
     if (PreviewName.isEmpty() || !QFile::exists(file))
         return;
-    report::loadTemplate(*FormHtmlResult->RichViewEditInfo->document(), file);
+    report::loadTemplate(*FormHtmlResult->editorFor(QStringLiteral("Info"))->document(), file);
     FormPrints->SetSource(kReferencePage, PreviewChanged);
     FormPrints->setWindowState(FormPrints->windowState() | Qt::WindowMaximized);
     FormPrints->exec();

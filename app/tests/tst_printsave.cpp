@@ -115,8 +115,8 @@ void TestPrintSave::printsTheModelSheetOnTheReferenceTab()
     QCOMPARE(form->PageControl1->currentIndex(), 14);
     QVERIFY(form->PreviewChanged);
     fixture->onModal = [&](QWidget*) {
-        QCOMPARE(prints->PrintSource, reports->RichViewEditInfo);
-        QVERIFY(reports->RichViewEditInfo->document()->toPlainText().contains(QStringLiteral("«Ладарит»-QFC")));
+        QCOMPARE(prints->PrintSource, reports->editorFor(QStringLiteral("Info")));
+        QVERIFY(reports->editorFor(QStringLiteral("Info"))->document()->toPlainText().contains(QStringLiteral("«Ладарит»-QFC")));
         QCOMPARE(prints->RVPrintPreview1->currentPage(), 1);
     };
     form->MenuPrintsClick();
