@@ -377,6 +377,9 @@ void TestCatalog::modelClickKeepsReferenceTabInFront()
 
 void TestCatalog::collapseAndExpandAll()
 {
+    // Menu shortcuts reach the active window only (so on a real display too).
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(table->displayedRows(), (QList<int>{0, 8, 15, 22}));
     for (int row : {0, 1, 4, 8, 9, 12, 15, 16, 19, 22})
