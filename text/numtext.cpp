@@ -140,7 +140,7 @@ QString formatFloat(double value, const QString& pattern)
     int decimals = 0;
     const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
     if (dot >= 0)
-        decimals = static_cast<int>(pattern.mid(dot + 1).count(QLatin1Char('0')));
+        decimals = static_cast<int>(QStringView(pattern).mid(dot + 1).count(u'0'));
 
     Decimal d = toDecimal15(value);
     if (value == 0.0)
