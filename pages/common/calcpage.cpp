@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -85,13 +87,21 @@ TCalcPage::TCalcPage(const QString& code, QWidget* parent)
     RVPrintPreview1->setObjectName(QStringLiteral("RVPrintPreview1"));
     connect(RVPrintPreview1, &QPrintPreviewWidget::paintRequested, this, &TCalcPage::paintReport);
     reportRow->addWidget(RVPrintPreview1, 1);
-    PanelSide = new QWidget(this);
+    // The column scrolls when its panels are taller than the report row (a
+    // screen of 1024 lines and less).
+    m_sideScroll = new QScrollArea(this);
+    m_sideScroll->setObjectName(QStringLiteral("ScrollSide"));
+    m_sideScroll->setFrameShape(QFrame::NoFrame);
+    m_sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sideScroll->setWidgetResizable(true);
+    PanelSide = new QWidget;
     PanelSide->setObjectName(QStringLiteral("PanelSide"));
     m_sideColumn = new QVBoxLayout(PanelSide);
     m_sideColumn->setContentsMargins(0, 0, 0, 0);
     m_sideColumn->addStretch(1);
-    PanelSide->hide();  // shown with the report once it holds a panel
-    reportRow->addWidget(PanelSide, 0);
+    m_sideScroll->setWidget(PanelSide);
+    m_sideScroll->hide();  // shown with the report once it holds a panel
+    reportRow->addWidget(m_sideScroll, 0);
     layout->addLayout(reportRow, 1);
     layout->addStretch(0);
 
@@ -168,14 +178,16 @@ void TCalcPage::setReportShown(bool shown)
 {
     RVPrintPreview1->setVisible(shown);
     PanelPrint->setVisible(shown);
-    PanelSide->setVisible(shown && m_sideColumn->count() > 1);
+    m_sideScroll->setVisible(shown && m_sideColumn->count() > 1);
 }
 
 void TCalcPage::addSidePanel(QWidget* panel)
 {
     panel->setParent(PanelSide);
     m_sideColumn->insertWidget(m_sideColumn->count() - 1, panel);
-    PanelSide->setVisible(reportShown());
+    // As wide as the widest panel, with room for the vertical scroll bar.
+    m_sideScroll->setFixedWidth(PanelSide->sizeHint().width() + m_sideScroll->verticalScrollBar()->sizeHint().width());
+    m_sideScroll->setVisible(reportShown());
 }
 
 QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QWidget* control)

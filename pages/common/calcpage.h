@@ -20,6 +20,7 @@ class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QTextDocument;
 class QTextEdit;
 class QVBoxLayout;
@@ -197,6 +198,7 @@ private:
     QTextDocument* m_report = nullptr;
     bool m_reportBuilt = false;  // the last report function built a report
     QGridLayout* m_inputGrid;
+    QScrollArea* m_sideScroll;  // holds PanelSide
     QVBoxLayout* m_sideColumn;  // PanelSide's panels, then a stretch
     QHBoxLayout* m_optionRow;
 };
