@@ -384,16 +384,25 @@ void rank(QList<Design>& designs)
         return x.life > y.life;
     });
     QList<qsizetype> front;
+    qsizetype lastBeater = -1;  // neighbours in the walk are mostly beaten by the same design: asked first
     for (qsizetype i : order) {
         Design& d = data[i];
-        d.pareto = std::none_of(front.begin(), front.end(), [&](qsizetype f) {
+        const auto beats = [&](qsizetype f) {
             const Design& e = data[f];
             const bool noWorse = e.length <= d.length && e.resistance <= d.resistance && e.life >= d.life;
             const bool better = e.length < d.length || e.resistance < d.resistance || e.life > d.life;
             return noWorse && better;
-        });
+        };
+        if (lastBeater >= 0 && beats(lastBeater)) {
+            d.pareto = false;
+            continue;
+        }
+        const auto beater = std::find_if(front.begin(), front.end(), beats);
+        d.pareto = beater == front.end();
         if (d.pareto)
             front << i;
+        else
+            lastBeater = *beater;
     }
 }
 
