@@ -271,7 +271,11 @@ void TestPrintSave::saveDialogStartsInTheLastFolder()
         if (!dialog)
             return;
         shownFolder = dialog->directory().absolutePath();
-        dialog->selectFile(dir.filePath(fileName));
+        // Typed into the file name field, as a user does (selectFile leaves the
+        // field alone while it has the focus, which the shown dialog gives it).
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(dir.filePath(fileName));
         static_cast<QDialog*>(dialog)->accept();  // as the user's "Сохранить"
     };
     form->SaveAS();
