@@ -1,5 +1,9 @@
 #include "rules/lists.h"
 
+#include <QHash>
+
+#include <bit>
+
 #include "text/numtext.h"
 
 namespace rules {
@@ -33,9 +37,19 @@ QStringList spacingList(double d, double step, int endValue)
 
 QStringList wellSpacingList(double hc)
 {
+    // The automatic choice asks for the lists of a few dozen depths over and
+    // over: each thread keeps the lists it made (by the depth's bits, so that
+    // −0 is not taken for 0), up to a few hundred depths.
+    thread_local QHash<quint64, QStringList> made;
+    const auto bits = std::bit_cast<quint64>(hc);
+    if (const auto it = made.constFind(bits); it != made.cend())
+        return *it;
     QStringList items{numtext::formatFloat(hc, QStringLiteral("0.00"))};
     for (double k = 1.25; k <= 2.0; k += 0.25)
         items << numtext::formatFloat(hc * k, QStringLiteral("0.00"));
+    if (made.size() >= 512)
+        made.clear();
+    made.insert(bits, items);
     return items;
 }
 
