@@ -10,12 +10,12 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "app/TAboutBox.h"
 #include "pages/common/zoom.h"
 #include "app/TCatalogTable.h"
+#include "app/THtmlViewer.h"
 #include "app/TSelectionDialog.h"
 #include "app/startup.h"
 #include "pages/common/calcpage.h"
@@ -89,7 +89,7 @@ void TForm1::buildPages()
         new QVBoxLayout(sheet);
     for (TTabSheet* sheet : TabSheets)
         sheet->layout()->setContentsMargins(0, 0, 0, 0);
-    HtmlViewer1 = new QTextBrowser;
+    HtmlViewer1 = new THtmlViewer;
     HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
     HtmlViewer1->setOpenLinks(false);
     TabSheets[kReferencePage]->layout()->addWidget(HtmlViewer1);

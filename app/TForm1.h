@@ -15,7 +15,7 @@ class QPrintPreviewWidget;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
-class QTextBrowser;
+class THtmlViewer;
 class TAboutBox;
 class TCatalogTable;
 class TCalcPage;
@@ -46,7 +46,7 @@ public:
     QSplitter* sSplitter1;
     QTabWidget* PageControl1;
     std::array<TTabSheet*, 15> TabSheets{};  // sTabSheet1 … sTabSheet14, Tab22
-    QTextBrowser* HtmlViewer1;
+    THtmlViewer* HtmlViewer1;  // the reference page
     // FrameQFS1 … FrameQE1 by page index; nullptr until the page is first needed.
     mutable std::array<TCalcPage*, kCalcPages> Frames{};
     QWidget* sPanel1;

@@ -5,9 +5,9 @@
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTextBrowser>
 
 #include "app/TForm1.h"
+#include "app/THtmlViewer.h"
 #include "pages/common/calcpage.h"
 #include "pages/common/zoom.h"
 #include "app/modelcatalog.h"

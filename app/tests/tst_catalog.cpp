@@ -15,6 +15,7 @@
 
 #include "app/TCatalogTable.h"
 #include "app/TForm1.h"
+#include "app/THtmlViewer.h"
 #include "pages/common/testsupport/guitest.h"
 #include "app/modelcatalog.h"
 #include "app/startup.h"

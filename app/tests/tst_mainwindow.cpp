@@ -29,6 +29,7 @@
 #include "rules/current.h"
 #include "rules/messages.h"
 #include "app/TForm1.h"
+#include "app/THtmlViewer.h"
 #include "pages/common/testsupport/guitest.h"
 #include "app/startup.h"
 #include "tests/support/localerun.h"
