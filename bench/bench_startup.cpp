@@ -7,10 +7,15 @@
 // only. Each child reports the monotonic clock when its window is exposed and
 // painted, and its resident memory then (VmRSS) and at its peak (VmHWM) from
 // /proc/self/status; the driver takes the time from just before it spawned
-// the child. Prints the medians side by side and the ratios real/minimal.
+// the child. Each child also reports the processor time it used so far (all
+// its threads, user and system), a figure the load of the machine disturbs
+// less than the wall time. Prints the medians side by side and the ratios
+// real/minimal: against the minimal window at its own small size, and against
+// the minimal window given the program's window size (a larger window costs
+// more to paint and to hand to the display whatever it shows).
 //
 //   bench_startup [runs]            (needs a display: xvfb-run, or QT_QPA_PLATFORM=offscreen)
-//   bench_startup --child real|minimal
+//   bench_startup --child real|minimal [WIDTHxHEIGHT]
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -25,6 +30,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -59,8 +65,18 @@ long statusKb(const char* field)
     return -1;
 }
 
+// Processor time of the whole process so far (every thread), microseconds.
+long long cpuUs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto us = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000LL + t.tv_usec; };
+    return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
 // Waits until the window is on screen and painted once, then reports
-// "<clock ns> <VmRSS kB> <VmHWM kB>" and leaves without tearing down.
+// "<clock ns> <VmRSS kB> <VmHWM kB> <processor µs> <width> <height>" and
+// leaves without tearing down.
 [[noreturn]] void reportWhenVisible(QWidget& window)
 {
     window.show();
@@ -72,7 +88,8 @@ long statusKb(const char* field)
     window.repaint();
     QCoreApplication::processEvents();
     const long long visible = nowNs();
-    std::printf("%lld %ld %ld\n", visible, statusKb("VmRSS"), statusKb("VmHWM"));
+    std::printf("%lld %ld %ld %lld %d %d\n", visible, statusKb("VmRSS"), statusKb("VmHWM"), cpuUs(), window.width(),
+                window.height());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -96,6 +113,9 @@ int runChild(int argc, char** argv, const std::string& mode)
         QApplication app(argc, argv);
         QMainWindow window;
         window.setCentralWidget(new QLabel(QStringLiteral("Ладарит")));
+        int width = 0, height = 0;
+        if (argc >= 4 && std::sscanf(argv[3], "%dx%d", &width, &height) == 2)
+            window.resize(width, height);
         reportWhenVisible(window);
     }
     std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
@@ -107,10 +127,13 @@ struct Sample {
     double ms;
     long rssKb;
     long hwmKb;
+    double cpuMs;
+    int width;
+    int height;
 };
 
-// Spawns `program --child mode` and reads its report.
-bool runOnce(const std::string& program, const char* mode, Sample& sample)
+// Spawns `program --child mode [size]` and reads its report.
+bool runOnce(const std::string& program, const char* mode, Sample& sample, const std::string& size = {})
 {
     int pipeFd[2];
     if (pipe(pipeFd) != 0)
@@ -121,7 +144,9 @@ bool runOnce(const std::string& program, const char* mode, Sample& sample)
     posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
     std::string childFlag = "--child";
     std::string modeArg = mode;
-    char* args[] = {const_cast<char*>(program.c_str()), childFlag.data(), modeArg.data(), nullptr};
+    std::string sizeArg = size;
+    char* args[] = {const_cast<char*>(program.c_str()), childFlag.data(), modeArg.data(),
+                    size.empty() ? nullptr : sizeArg.data(), nullptr};
     pid_t pid = 0;
     const long long start = nowNs();
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ);
@@ -141,11 +166,14 @@ bool runOnce(const std::string& program, const char* mode, Sample& sample)
     close(pipeFd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    long long visible = 0;
+    long long visible = 0, cpu = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || std::sscanf(out.c_str(), "%lld %ld %ld", &visible, &sample.rssKb, &sample.hwmKb) != 3)
+        || std::sscanf(out.c_str(), "%lld %ld %ld %lld %d %d", &visible, &sample.rssKb, &sample.hwmKb, &cpu,
+                       &sample.width, &sample.height)
+               != 6)
         return false;
     sample.ms = double(visible - start) / 1e6;
+    sample.cpuMs = double(cpu) / 1e3;
     return true;
 }
 
@@ -175,8 +203,8 @@ int main(int argc, char** argv)
     const std::string real = self;
     const std::string minimal = real.substr(0, real.rfind('/') + 1) + "bench_startup_minimal";
 
-    std::vector<Sample> realRuns, minimalRuns;
-    // Alternate the two so that a change in the machine's load hits both.
+    std::vector<Sample> realRuns, minimalRuns, sizedRuns;
+    // Alternate them so that a change in the machine's load hits all three.
     for (int i = 0; i < runs; ++i) {
         Sample s{};
         if (!runOnce(minimal, "minimal", s)) {
@@ -189,6 +217,12 @@ int main(int argc, char** argv)
             return 1;
         }
         realRuns.push_back(s);
+        const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+        if (!runOnce(minimal, "minimal", s, size)) {
+            std::fprintf(stderr, "the minimal window did not report (is there a display?)\n");
+            return 1;
+        }
+        sizedRuns.push_back(s);
     }
     auto pick = [](const std::vector<Sample>& v, auto field) {
         std::vector<double> values;
@@ -196,21 +230,32 @@ int main(int argc, char** argv)
             values.push_back(double(s.*field));
         return median(values);
     };
-    const double rMs = pick(realRuns, &Sample::ms), mMs = pick(minimalRuns, &Sample::ms);
-    const double rRss = pick(realRuns, &Sample::rssKb), mRss = pick(minimalRuns, &Sample::rssKb);
-    const double rHwm = pick(realRuns, &Sample::hwmKb), mHwm = pick(minimalRuns, &Sample::hwmKb);
+    const Sample& first = realRuns.front();
     std::printf("Start-up to the visible window, median of %d fresh processes each\n", runs);
-    std::printf("%-26s %12s %12s %8s\n", "", "program", "minimal", "ratio");
-    std::printf("%-26s %12.1f %12.1f %8.2f\n", "time to visible, ms", rMs, mMs, rMs / mMs);
-    std::printf("%-26s %12.0f %12.0f %8.2f\n", "VmRSS when visible, kB", rRss, mRss, rRss / mRss);
-    std::printf("%-26s %12.0f %12.0f %8.2f\n", "VmHWM when visible, kB", rHwm, mHwm, rHwm / mHwm);
-    std::printf("%-26s %12s\n", "each run, ms (program)", "");
-    for (const Sample& s : realRuns)
-        std::printf("  %.1f", s.ms);
-    std::printf("\n%-26s\n", "each run, ms (minimal)");
-    for (const Sample& s : minimalRuns)
-        std::printf("  %.1f", s.ms);
-    std::printf("\n");
+    std::printf("(minimal: its own size; sized: the minimal window at the program's %dx%d)\n", first.width,
+                first.height);
+    std::printf("%-26s %10s %10s %7s %10s %7s\n", "", "program", "minimal", "ratio", "sized", "ratio");
+    const auto row = [&](const char* name, auto field, const char* format) {
+        const double r = pick(realRuns, field), m = pick(minimalRuns, field), z = pick(sizedRuns, field);
+        char rText[32], mText[32], zText[32];
+        std::snprintf(rText, sizeof rText, format, r);
+        std::snprintf(mText, sizeof mText, format, m);
+        std::snprintf(zText, sizeof zText, format, z);
+        std::printf("%-26s %10s %10s %7.2f %10s %7.2f\n", name, rText, mText, r / m, zText, r / z);
+    };
+    row("time to visible, ms", &Sample::ms, "%.1f");
+    row("processor time, ms", &Sample::cpuMs, "%.1f");
+    row("VmRSS when visible, kB", &Sample::rssKb, "%.0f");
+    row("VmHWM when visible, kB", &Sample::hwmKb, "%.0f");
+    const auto each = [](const char* name, const std::vector<Sample>& v) {
+        std::printf("%-26s\n", name);
+        for (const Sample& s : v)
+            std::printf("  %.1f", s.ms);
+        std::printf("\n");
+    };
+    each("each run, ms (program)", realRuns);
+    each("each run, ms (minimal)", minimalRuns);
+    each("each run, ms (sized)", sizedRuns);
     return 0;
 #endif
 }
