@@ -57,6 +57,15 @@ struct Result {
     double value;
 };
 
+}  // namespace rules::models
+
+// Fields and results are made and moved by the million in a search: the lists
+// that hold them may move them as plain memory (every member is relocatable).
+Q_DECLARE_TYPEINFO(rules::models::Field, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(rules::models::Result, Q_RELOCATABLE_TYPE);
+
+namespace rules::models {
+
 // What a page holds: its option choices and its inputs as shown. The page
 // builds it from its widgets; the resolver builds it from a request.
 struct PageState {
