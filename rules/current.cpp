@@ -11,6 +11,11 @@ CurrentVerdict checkLoadCurrent(const QString& currentText, const CurrentLimits&
     double current = 0;
     if (!numtext::tryParse(currentText, current))
         return CurrentVerdict::NotANumber;
+    return checkLoadCurrent(current, limits);
+}
+
+CurrentVerdict checkLoadCurrent(double current, const CurrentLimits& limits)
+{
     if (current > limits.allowed || current < kMinLoadCurrent)
         return CurrentVerdict::Refused;
     return CurrentVerdict::Accepted;

@@ -42,6 +42,8 @@ CurrentLimits limitsOf(double n, const CurrentFactors& f);
 // Checks the current text against limits already multiplied out. Accepts 0.1
 // and the allowed maximum themselves.
 CurrentVerdict checkLoadCurrent(const QString& currentText, const CurrentLimits& limits);
+// The same for a current already read as a number, A.
+CurrentVerdict checkLoadCurrent(double current, const CurrentLimits& limits);
 
 // The message of a refused current.
 PageError loadCurrentError(const CurrentLimits& limits);

@@ -68,21 +68,22 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
     using namespace wellfield;
     Evaluation ev = startCalculation(st);
     const int bedding = wellFieldBedding(page, st.option(QStringLiteral("bedding")));
-    const QString ne = st.text("ne"), nc = st.text("nc"), hc = st.text("hc"), dc = st.text("dc"), pg = st.text("pg"),
-                  ia = st.text("ia"), la = st.text("la");
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
+    const Input ne = readInput(st, "ne"), nc = readInput(st, "nc"), hc = readInput(st, "hc"), dc = readInput(st, "dc"),
+                pg = readInput(st, "pg"), ia = readInput(st, "ia"), la = readInput(st, "la");
+    const int neCount = numtext::wholeOr0(ne.text), ncCount = numtext::wholeOr0(nc.text);
     // A disabled spacing list (one well) leaves the spacing at the depth.
-    const bool spacing = st.enabled("la");
+    const bool spacing = la.enabled;
 
-    if (!numberCheck(ev, {hc, pg, ia}) || !currentCheck(ev, ia, wellFieldLimits(page, st)))
+    if (!numberCheck(ev, {&hc, &pg, &ia}) || !currentCheck(ev, ia, currentLimits(page, neCount, ncCount)))
         return ev;
-    if (bedding == Activator && !numberCheck(ev, {dc}, Stage::LaterNumbers))
+    if (bedding == Activator && !numberCheck(ev, {&dc}, Stage::LaterNumbers))
         return ev;
-    const double a = spacing ? num(la) : num(hc);
+    const double a = spacing ? la.value : hc.value;
     double om = 0, year = 0, len = 0, V = 0, M = 0;
     const formulas::CalcStatus status =
-        bedding == Activator ? activator(num(hc), num(dc), num(pg), neCount, ncCount, num(ia), a, om, year, len, V, M)
-                             : local(num(hc), num(pg), neCount, ncCount, num(ia), a, om, year, len);
+        bedding == Activator
+            ? activator(hc.value, dc.value, pg.value, neCount, ncCount, ia.value, a, om, year, len, V, M)
+            : local(hc.value, pg.value, neCount, ncCount, ia.value, a, om, year, len);
     if (!formulaCheck(ev, status))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
@@ -97,13 +98,13 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
                        st.caption("nc"),
                        st.caption("ia"),
                        st.caption("la"),
-                       hc,
-                       dc,
-                       pg,
-                       ne,
-                       nc,
-                       ia,
-                       la,
+                       hc.text,
+                       dc.text,
+                       pg.text,
+                       ne.text,
+                       nc.text,
+                       ia.text,
+                       la.text,
                        spacing,
                        om,
                        year,
@@ -186,22 +187,23 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     using namespace chain;
     Evaluation ev = startCalculation(st);
     const int well = st.option(QStringLiteral("well"));
-    const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei"), me = st.text("me"), hc = st.text("hc"),
-                  dc = st.text("dc"), pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
+    const Input ne = readInput(st, "ne"), nc = readInput(st, "nc"), nei = readInput(st, "nei"),
+                me = readInput(st, "me"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),
+                s = readInput(st, "s"), ia = readInput(st, "ia"), la = readInput(st, "la");
+    const int neCount = numtext::wholeOr0(ne.text), ncCount = numtext::wholeOr0(nc.text),
+              neiCount = numtext::wholeOr0(nei.text);
     // A disabled spacing list (one well) leaves the spacing at the depth.
-    const bool spacing = st.enabled("la");
+    const bool spacing = la.enabled;
 
-    QStringList numeric{dc, pg, ia, me, s};
-    if (spacing)
-        numeric << la;
-    numeric << hc;  // not in the page's list; an empty depth must still end in this message
-    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, chainLimits(page, st)))
+    // The depth is not in the page's list; an empty depth must still end in this message.
+    if (!numberCheck(ev, {&dc, &pg, &ia, &me, &s}) || (spacing && !numberCheck(ev, {&la}))
+        || !numberCheck(ev, {&hc}) || !currentCheck(ev, ia, currentLimits(page, well, neCount, neiCount, ncCount)))
         return ev;
-    const double a = spacing ? num(la) : num(hc);
+    const double a = spacing ? la.value : hc.value;
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
-    const formulas::CalcStatus status = (well == Open ? open : closed)(
-        om, year, len, neCount, neiCount, num(me), num(hc), num(dc), num(s), num(pg), ncCount, num(ia), a, Vkma, Mkma);
+    const formulas::CalcStatus status =
+        (well == Open ? open : closed)(om, year, len, neCount, neiCount, me.value, hc.value, dc.value, s.value,
+                                       pg.value, ncCount, ia.value, a, Vkma, Mkma);
     if (!formulaCheck(ev, status))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
@@ -227,16 +229,16 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                        st.caption("me"),
                        st.caption("s"),
                        st.caption("la"),
-                       hc,
-                       dc,
-                       pg,
-                       ne,
-                       ia,
-                       nc,
-                       nei,
-                       me,
-                       s,
-                       la,
+                       hc.text,
+                       dc.text,
+                       pg.text,
+                       ne.text,
+                       ia.text,
+                       nc.text,
+                       nei.text,
+                       me.text,
+                       s.text,
+                       la.text,
                        spacing,
                        om,
                        year,

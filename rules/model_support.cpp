@@ -58,18 +58,6 @@ bool itemNumber(const QString& item, double& value)
     return numtext::tryParse(space < 0 ? item : item.left(space), value);
 }
 
-// Whether a field's name is the vocabulary word `word` (ASCII), compared in
-// place: the calculation looks its fields up by word many times per design.
-bool isWord(const QString& name, const char* word)
-{
-    const QChar* c = name.constData();
-    const qsizetype n = name.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (word[i] == '\0' || c[i].unicode() != static_cast<unsigned char>(word[i]))
-            return false;
-    return word[n] == '\0';
-}
-
 // The text of a vocabulary word, made once per word and thread and then
 // shared: every resolved field carries its word. The words are literals, so
 // their address names them.
@@ -319,6 +307,23 @@ bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage)
     return true;
 }
 
+bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage)
+{
+    for (const Input* in : inputs)
+        if (!in->isNumber)
+            return fail(ev, stage, PageError{ErrorCode::EmptyField});
+    return true;
+}
+
+bool currentCheck(Evaluation& ev, const Input& current, const std::optional<CurrentLimits>& limits)
+{
+    if (!limits)
+        return true;
+    const CurrentVerdict verdict =
+        current.isNumber ? checkLoadCurrent(current.value, *limits) : CurrentVerdict::NotANumber;
+    return verdict == CurrentVerdict::Accepted || fail(ev, Stage::LoadCurrent, loadCurrentError(*limits));
+}
+
 bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits)
 {
     if (!limits || checkLoadCurrent(currentText, *limits) == CurrentVerdict::Accepted)
@@ -409,6 +414,17 @@ QString PageState::caption(const char* name) const
 {
     const Field* f = field(name);
     return f ? f->label : QString();
+}
+
+Input readInput(const PageState& state, const char* name)
+{
+    Input in;
+    if (const Field* f = state.field(name)) {
+        in.text = f->text;
+        in.enabled = f->enabled;
+        in.isNumber = numtext::tryParse(in.text, in.value);  // the value as num() reads it
+    }
+    return in;
 }
 
 bool PageState::enabled(const char* name) const

@@ -72,12 +72,24 @@ void screenOrder(Evaluation& ev, std::initializer_list<const char*> names);
 // The evaluation of a page state: starts with the state's inputs.
 Evaluation startCalculation(const PageState& state);
 
+// An input of a page state read once: its text, the number it holds and
+// whether its control is enabled (false also when the page has no such input).
+struct Input {
+    QString text;
+    double value = 0;  // the number the text holds; 0 when it holds none
+    bool isNumber = false;
+    bool enabled = false;
+};
+Input readInput(const PageState& state, const char* name);
+
 // Page checks. Each returns false after setting the evaluation's failure.
 // The number check: every text must parse as a number (`stage`: Numbers for
 // the inputs every case reads, LaterNumbers for those of the chosen case).
 bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage = Stage::Numbers);
+bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage = Stage::Numbers);
 // The load-current check; no limits: the state has no current check.
 bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits);
+bool currentCheck(Evaluation& ev, const Input& current, const std::optional<CurrentLimits>& limits);
 // The formula's status and the plausibility test: resistance above 0.01 ohm,
 // and no quantity of material (m³, kg, t) among the results below zero.
 bool formulaCheck(Evaluation& ev, formulas::CalcStatus status);

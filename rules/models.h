@@ -79,6 +79,19 @@ struct PageState {
     bool enabled(const char* name) const;     // false also when the page has no such input
 };
 
+// Whether `name` is the vocabulary word `word` (ASCII), compared in place:
+// the calculation and the automatic choice look fields up by word many times
+// per design.
+inline bool isWord(const QString& name, const char* word)
+{
+    const QChar* c = name.constData();
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (word[i] == '\0' || c[i].unicode() != static_cast<unsigned char>(word[i]))
+            return false;
+    return word[n] == '\0';
+}
+
 // The field of the vocabulary word `name` among `inputs`; null when none.
 const Field* findField(const QList<Field>& inputs, const char* name);
 

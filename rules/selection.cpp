@@ -46,9 +46,8 @@ QString fmt(double v, const char* pattern = "0.00") { return numtext::formatFloa
 
 bool given(const Request& r, const char* name)
 {
-    const QLatin1String key(name);
     for (const auto& in : r.inputs)
-        if (in.first == key)
+        if (isWord(in.first, name))
             return true;
     return false;
 }
@@ -248,14 +247,15 @@ private:
         d.depth = hc ? numtext::numberOr0(hc->text) : 0;
         const Field* la = findField(ev.inputs, "la");
         d.spacing = la && la->enabled ? numtext::numberOr0(la->text) : (d.wells > 0 ? d.depth : 0);
+        static const QString cubicMetre = QStringLiteral("м³");
         for (const Result& r : ev.results) {
-            if (r.name == QLatin1String("outOm"))
+            if (isWord(r.name, "outOm"))
                 d.resistance = r.value;
-            else if (r.name == QLatin1String("outYear"))
+            else if (isWord(r.name, "outYear"))
                 d.life = r.value;
-            else if (r.name.compare(QLatin1String("outLen"), Qt::CaseInsensitive) == 0)
+            else if (isWord(r.name, "outLen") || isWord(r.name, "OutLen"))
                 d.length = r.value;
-            else if (r.unit == QStringLiteral("м³"))
+            else if (r.unit == cubicMetre)
                 d.activatorVolume = r.value;
         }
 

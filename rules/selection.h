@@ -64,6 +64,13 @@ struct Design {
     bool pareto = false;  // no other design is as good on length, resistance and life and better on one
 };
 
+}  // namespace rules::selection
+
+// Kept designs are many: their list may move them as plain memory.
+Q_DECLARE_TYPEINFO(rules::selection::Design, Q_RELOCATABLE_TYPE);
+
+namespace rules::selection {
+
 struct Selection {
     QList<Design> designs;  // ranked: fewest grounders, then shortest length, then lowest resistance
     qint64 evaluated = 0;   // designs run through the model
