@@ -196,8 +196,8 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     const bool spacing = la.enabled;
 
     // The depth is not in the page's list; an empty depth must still end in this message.
-    if (!numberCheck(ev, {&dc, &pg, &ia, &me, &s}) || (spacing && !numberCheck(ev, {&la}))
-        || !numberCheck(ev, {&hc}) || !currentCheck(ev, ia, currentLimits(page, well, neCount, neiCount, ncCount)))
+    if (!numberCheck(ev, {&dc, &pg, &ia, &me, &s}) || (spacing && !numberCheck(ev, {&la})) || !numberCheck(ev, {&hc})
+        || !currentCheck(ev, ia, currentLimits(page, well, neCount, neiCount, ncCount)))
         return ev;
     const double a = spacing ? la.value : hc.value;
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;

@@ -57,23 +57,22 @@ Evaluation calculateVertical(const PageState& st, bool full)
 {
     using namespace qe;
     Evaluation ev = startCalculation(st);
-    const QString ne = st.text("ne"), nc = st.text("nc"), le = st.text("le"), hc = st.text("hc"), dc = st.text("dc"),
-                  pg = st.text("pg"), s = st.text("s"), ia = st.text("ia"), la = st.text("la");
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
-    const double leValue = num(le);
+    const Input ne = readInput(st, "ne"), nc = readInput(st, "nc"), le = readInput(st, "le"), hc = readInput(st, "hc"),
+                dc = readInput(st, "dc"), pg = readInput(st, "pg"), s = readInput(st, "s"), ia = readInput(st, "ia"),
+                la = readInput(st, "la");
+    const int neCount = numtext::wholeOr0(ne.text), ncCount = numtext::wholeOr0(nc.text);
+    const double leValue = le.value;
     // A disabled spacing list (one well) leaves the spacing at the depth.
-    const bool spacing = st.enabled("la");
+    const bool spacing = la.enabled;
 
-    QStringList numeric{dc, pg, ia, s};
-    if (spacing)
-        numeric << la;
-    numeric << hc << le;  // spin edits: an empty one must still end in this message
-    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, currentLimits(neCount, ncCount, leValue)))
+    // The depth and the grounder length are spin edits: an empty one must still end in this message.
+    if (!numberCheck(ev, {&dc, &pg, &ia, &s}) || (spacing && !numberCheck(ev, {&la})) || !numberCheck(ev, {&hc, &le})
+        || !currentCheck(ev, ia, currentLimits(neCount, ncCount, leValue)))
         return ev;
-    const double a = spacing ? num(la) : num(hc);
+    const double a = spacing ? la.value : hc.value;
     double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
-    if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, num(hc), num(dc), num(s), num(pg),
-                                                   ncCount, num(ia), a, Vkma, Mkma)))
+    if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, hc.value, dc.value, s.value,
+                                                   pg.value, ncCount, ia.value, a, Vkma, Mkma)))
         return ev;
     ev.results = {
         resistance(om), serviceLife(year), length("outLen", len),
@@ -91,15 +90,15 @@ Evaluation calculateVertical(const PageState& st, bool full)
                                st.caption("le"),
                                st.caption("s"),
                                st.caption("la"),
-                               hc,
-                               dc,
-                               pg,
-                               ne,
-                               ia,
-                               nc,
-                               le,
-                               s,
-                               la,
+                               hc.text,
+                               dc.text,
+                               pg.text,
+                               ne.text,
+                               ia.text,
+                               nc.text,
+                               le.text,
+                               s.text,
+                               la.text,
                                spacing,
                                om,
                                year,
@@ -136,20 +135,29 @@ Evaluation calculateHorizontal(const PageState& st, bool full)
 {
     using namespace qe;
     Evaluation ev = startCalculation(st);
-    const QString js = st.text("js"), ls = st.text("ls"), he = st.text("he"), pg = st.text("pg");
+    const Input js = readInput(st, "js"), ls = readInput(st, "ls"), he = readInput(st, "he"), pg = readInput(st, "pg");
 
     // No load-current check in a trench.
-    if (!numberCheck(ev, {js, ls, he, pg}))
+    if (!numberCheck(ev, {&js, &ls, &he, &pg}))
         return ev;
     double om = 0, year = 0, len = 0;
     if (!formulaCheck(
-            ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, num(js), num(ls), num(he), num(pg))))
+            ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, js.value, ls.value, he.value, pg.value)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
     ev.templateName = templateName(Horizontal);
     if (full) {
-        HorizontalReportInput in{
-            st.caption("js"), st.caption("ls"), st.caption("he"), st.caption("pg"), js, ls, he, pg, om, year, len};
+        HorizontalReportInput in{st.caption("js"),
+                                 st.caption("ls"),
+                                 st.caption("he"),
+                                 st.caption("pg"),
+                                 js.text,
+                                 ls.text,
+                                 he.text,
+                                 pg.text,
+                                 om,
+                                 year,
+                                 len};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);

@@ -46,12 +46,14 @@ Evaluation calculateQFC(const PageState& st, bool full)
     Evaluation ev = startCalculation(st);
     const int type = st.option(QStringLiteral("type"));
     const int placement = st.option(QStringLiteral("placement"));
-    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"), la = st.text("la");
+    const Input hc = readInput(st, "hc"), pg = readInput(st, "pg"), ne = readInput(st, "ne"), ia = readInput(st, "ia"),
+                la = readInput(st, "la");
 
-    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, currentLimitsQFC(st)))
+    if (!numberCheck(ev, {&pg, &ia, &la}) || !currentCheck(ev, ia, limitsOf(ne.value, qfc::kCurrent)))
         return ev;
     double om = 0, year = 0, len = 0;
-    if (!formulaCheck(ev, formulas::QFC(num(hc), num(pg), num(ne), num(ia), num(la), type, placement, om, year, len)))
+    if (!formulaCheck(ev,
+                      formulas::QFC(hc.value, pg.value, ne.value, ia.value, la.value, type, placement, om, year, len)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
     ev.templateName = QStringLiteral("QFC.tpl");
@@ -63,11 +65,11 @@ Evaluation calculateQFC(const PageState& st, bool full)
                             st.caption("ne"),
                             st.caption("ia"),
                             st.caption("la"),
-                            hc,
-                            pg,
-                            ne,
-                            ia,
-                            la,
+                            hc.text,
+                            pg.text,
+                            ne.text,
+                            ia.text,
+                            la.text,
                             om,
                             year,
                             len};
@@ -128,18 +130,17 @@ Evaluation calculateQFS(const PageState& st, bool full)
     const int type = st.option(QStringLiteral("type"));
     const int placement = st.option(QStringLiteral("placement"));
     const int bedding = st.option(QStringLiteral("bedding"));
-    const QString hc = st.text("hc"), d = st.text("d"), ne = st.text("ne"), pg = st.text("pg"), lc = st.text("lc"),
-                  fh = st.text("fh"), fw = st.text("fw"), ia = st.text("ia"), la = st.text("la");
-    const double n = num(ne);
+    const Input hc = readInput(st, "hc"), d = readInput(st, "d"), ne = readInput(st, "ne"), pg = readInput(st, "pg"),
+                lc = readInput(st, "lc"), fh = readInput(st, "fh"), fw = readInput(st, "fw"), ia = readInput(st, "ia"),
+                la = readInput(st, "la");
+    const double n = ne.value;
 
-    QStringList numeric{pg, ia, la};
-    if (usesFillLc(bedding))
-        numeric << lc;
-    if (!numberCheck(ev, numeric) || !currentCheck(ev, ia, currentLimitsQFS(st)))
+    if (!numberCheck(ev, {&pg, &ia, &la}) || (usesFillLc(bedding) && !numberCheck(ev, {&lc}))
+        || !currentCheck(ev, ia, limitsOf(n, currentFactors(type))))
         return ev;
     // The chosen case's own fields.
-    if ((usesDiameter(placement, bedding) && !numberCheck(ev, {d}, Stage::LaterNumbers))
-        || (usesTrenchFill(placement, bedding) && !numberCheck(ev, {fh, fw}, Stage::LaterNumbers)))
+    if ((usesDiameter(placement, bedding) && !numberCheck(ev, {&d}, Stage::LaterNumbers))
+        || (usesTrenchFill(placement, bedding) && !numberCheck(ev, {&fh, &fw}, Stage::LaterNumbers)))
         return ev;
 
     const bool t43 = type == Type43;
@@ -147,14 +148,14 @@ Evaluation calculateQFS(const PageState& st, bool full)
     formulas::CalcStatus status;
     if (bedding == Activator && placement == Vertical) {
         const CalcVertActivator f = t43 ? formulas::CalcQFS43VertActivator : formulas::CalcQFS23VertActivator;
-        status = f(num(hc), num(d), num(pg), num(lc), n, num(ia), num(la), om, year, len, V, M);
+        status = f(hc.value, d.value, pg.value, lc.value, n, ia.value, la.value, om, year, len, V, M);
     } else if (bedding == Activator) {
         const CalcHorzActivator f = t43 ? formulas::CalcQFS43HorzActivator : formulas::CalcQFS23HorzActivator;
-        status = f(num(hc), num(pg), n, num(fh), num(fw), num(lc), num(ia), num(la), om, year, len);
+        status = f(hc.value, pg.value, n, fh.value, fw.value, lc.value, ia.value, la.value, om, year, len);
     } else {
         const CalcLocal f = placement == Vertical ? (t43 ? formulas::CalcQFS43VertLocal : formulas::CalcQFS23VertLocal)
                                                   : (t43 ? formulas::CalcQFS43HorzLocal : formulas::CalcQFS23HorzLocal);
-        status = f(num(hc), num(pg), n, num(ia), num(la), om, year, len);
+        status = f(hc.value, pg.value, n, ia.value, la.value, om, year, len);
     }
     if (!formulaCheck(ev, status))
         return ev;
@@ -175,16 +176,16 @@ Evaluation calculateQFS(const PageState& st, bool full)
         in.currentLabel = st.caption("ia");
         in.spacingLabel = st.caption("la");
         in.volumeLabel = surface::activatorVolumeLabel();
-        in.depth = hc;
-        in.diameter = d;
-        in.resistivity = pg;
-        in.anodes = ne;
-        in.current = ia;
-        in.spacing = la;
+        in.depth = hc.text;
+        in.diameter = d.text;
+        in.resistivity = pg.text;
+        in.anodes = ne.text;
+        in.current = ia.text;
+        in.spacing = la.text;
         in.volumeItem = activatorVolumeList().first();
-        in.fillHeight = fh;
-        in.fillWidth = fw;
-        in.fillLength = lc;
+        in.fillHeight = fh.text;
+        in.fillWidth = fw.text;
+        in.fillLength = lc.text;
         if (bedding == Activator && placement == Vertical)
             ev.report = reportValuesQFS3(in);
         else if (bedding == Activator)
@@ -192,7 +193,7 @@ Evaluation calculateQFS(const PageState& st, bool full)
         else
             ev.report = placement == Vertical ? reportValuesQFS(in) : reportValuesQFS2(in);
     } else if (bedding == Activator && placement == Horizontal) {
-        V = trenchActivatorVolume(type, num(fh), num(fw), num(lc), n);
+        V = trenchActivatorVolume(type, fh.value, fw.value, lc.value, n);
     }
     surfaceResults(ev, om, year, "outLen", len, bedding == Activator, placement == Vertical, V, M);
     plausibilityCheck(ev, om);

@@ -41,14 +41,15 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     using namespace completesurface;
     Evaluation ev = startCalculation(st);
     const int placement = st.option(QStringLiteral("placement"));
-    const QString hc = st.text("hc"), pg = st.text("pg"), ne = st.text("ne"), ia = st.text("ia"), la = st.text("la");
-    const double n = num(ne);
+    const Input hc = readInput(st, "hc"), pg = readInput(st, "pg"), ne = readInput(st, "ne"), ia = readInput(st, "ia"),
+                la = readInput(st, "la");
+    const double n = ne.value;
 
-    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limitsOf(n, page.current)))
+    if (!numberCheck(ev, {&pg, &ia, &la}) || !currentCheck(ev, ia, limitsOf(n, page.current)))
         return ev;
     double om = 0, year = 0, len = 0;
     const CalcRow calc = placement == surface::Vertical ? vertical : horizontal;
-    if (!formulaCheck(ev, calc(num(hc), num(pg), n, num(ia), num(la), om, year, len)))
+    if (!formulaCheck(ev, calc(hc.value, pg.value, n, ia.value, la.value, om, year, len)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
     ev.templateName = QLatin1String(page.templateName);
@@ -59,11 +60,11 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
                        st.caption("ne"),
                        st.caption("ia"),
                        st.caption("la"),
-                       hc,
-                       pg,
-                       ne,
-                       ia,
-                       la,
+                       hc.text,
+                       pg.text,
+                       ne.text,
+                       ia.text,
+                       la.text,
                        om,
                        year,
                        len};
@@ -111,26 +112,27 @@ Evaluation calculateGrounder(const surfacegrounder::Page& page, const GrounderCa
     Evaluation ev = startCalculation(st);
     const int placement = st.option(QStringLiteral("placement"));
     const int bedding = st.option(QStringLiteral("bedding"));
-    const QString hc = st.text("hc"), d = st.text("d"), ne = st.text("ne"), pg = st.text("pg"), ia = st.text("ia"),
-                  la = st.text("la"), v = st.text("v");
-    const double n = num(ne);
+    const Input hc = readInput(st, "hc"), d = readInput(st, "d"), ne = readInput(st, "ne"), pg = readInput(st, "pg"),
+                ia = readInput(st, "ia"), la = readInput(st, "la"), v = readInput(st, "v");
+    const double n = ne.value;
     // The item chosen in the volume list (its first when the list is not used).
-    const int k = qMax(0, int(activatorVolumeList().indexOf(v)));
+    const int k = qMax(0, int(activatorVolumeList().indexOf(v.text)));
 
-    if (!numberCheck(ev, {pg, ia, la}) || !currentCheck(ev, ia, limitsOf(n, currentFactors(page))))
+    if (!numberCheck(ev, {&pg, &ia, &la}) || !currentCheck(ev, ia, limitsOf(n, currentFactors(page))))
         return ev;
-    if (usesDiameter(placement, bedding) && !numberCheck(ev, {d}, Stage::LaterNumbers))
+    if (usesDiameter(placement, bedding) && !numberCheck(ev, {&d}, Stage::LaterNumbers))
         return ev;
 
     double om = 0, year = 0, len = 0, V = 0, M = 0;
     formulas::CalcStatus status;
     if (bedding == Activator && placement == Vertical)
-        status = calcs.vertActivator(num(hc), num(d), num(pg), n, num(ia), num(la), om, year, len, V, M);
+        status = calcs.vertActivator(hc.value, d.value, pg.value, n, ia.value, la.value, om, year, len, V, M);
     else if (bedding == Activator)
-        status = calcs.horzActivator(num(hc), num(pg), n, ActivatorVolumes[size_t(k)], num(ia), num(la), om, year, len);
+        status =
+            calcs.horzActivator(hc.value, pg.value, n, ActivatorVolumes[size_t(k)], ia.value, la.value, om, year, len);
     else
-        status = (placement == Vertical ? calcs.vertLocal : calcs.horzLocal)(num(hc), num(pg), n, num(ia), num(la), om,
-                                                                             year, len);
+        status = (placement == Vertical ? calcs.vertLocal : calcs.horzLocal)(hc.value, pg.value, n, ia.value, la.value,
+                                                                             om, year, len);
     if (!formulaCheck(ev, status))
         return ev;
 
@@ -147,13 +149,13 @@ Evaluation calculateGrounder(const surfacegrounder::Page& page, const GrounderCa
         in.currentLabel = st.caption("ia");
         in.spacingLabel = st.caption("la");
         in.volumeLabel = usesVolumeChoice(placement, bedding) ? st.caption("v") : surface::activatorVolumeLabel();
-        in.depth = hc;
-        in.diameter = d;
-        in.resistivity = pg;
-        in.anodes = ne;
-        in.current = ia;
-        in.spacing = la;
-        in.volumeItem = v;
+        in.depth = hc.text;
+        in.diameter = d.text;
+        in.resistivity = pg.text;
+        in.anodes = ne.text;
+        in.current = ia.text;
+        in.spacing = la.text;
+        in.volumeItem = v.text;
         in.outOm = om;
         in.outYear = year;
         in.OutLen = len;
