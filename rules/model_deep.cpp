@@ -29,7 +29,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
 {
     using namespace wellfield;
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
     const int bedding = wellFieldBedding(page, r.option(QStringLiteral("bedding")));
 
     const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList(page));
@@ -53,7 +53,6 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
-    screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
     return ev;
 }
 
@@ -146,7 +145,7 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
 {
     using namespace chain;
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
     const int well = r.option(QStringLiteral("well"));
 
     const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList());
@@ -172,7 +171,6 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
-    screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
     return ev;
 }
 

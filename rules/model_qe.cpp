@@ -21,7 +21,7 @@ Evaluation resolveVertical(const Request& req)
 {
     using namespace qe;
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "le", "s", "la"});
 
     const QString ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
@@ -49,7 +49,6 @@ Evaluation resolveVertical(const Request& req)
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
-    screenOrder(ev, {"hc", "dc", "pg", "ne", "ia", "nc", "le", "s", "la"});
     return ev;
 }
 

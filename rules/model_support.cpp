@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -80,8 +81,9 @@ bool digitsOnly(const QString& text)
 
 }  // namespace
 
-Resolver::Resolver(const Request& request, Evaluation& evaluation)
-    : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false)
+Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initializer_list<const char*> screenOrder)
+    : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false),
+      m_screenOrder(screenOrder.begin(), screenOrder.end())
 {
     m_ev.inputs.reserve(12);
 }
@@ -130,8 +132,19 @@ Field& Resolver::add(const char* name, const QString& label, const QString& unit
         f.defaultText = defaultText;
         f.allowed = allowed;
     }
-    m_ev.inputs << std::move(f);
-    return m_ev.inputs.last();
+    // Its place on the screen: after every input shown before it.
+    int rank = 0;
+    for (const char* shown : m_screenOrder) {
+        if (shown == name || (shown[0] == name[0] && std::strcmp(shown, name) == 0))
+            break;
+        ++rank;
+    }
+    qsizetype at = m_ranks.size();
+    while (at > 0 && m_ranks[at - 1] > rank)
+        --at;
+    m_ranks.insert(at, rank);
+    m_ev.inputs.insert(at, std::move(f));
+    return m_ev.inputs[at];
 }
 
 QString Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
@@ -224,8 +237,7 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
 
 void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
 {
-    add(name, label, unit, QString(), QString(), m_request.full ? why : QString());
-    m_ev.inputs.last().enabled = false;
+    add(name, label, unit, QString(), QString(), m_request.full ? why : QString()).enabled = false;
 }
 
 QString Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
@@ -254,31 +266,6 @@ void Resolver::finish()
             return;
         }
     }
-}
-
-void screenOrder(Evaluation& ev, std::initializer_list<const char*> names)
-{
-    // Rank of each field by its name's place in `names` (unknown names last);
-    // fields of one rank keep their order. Already in order: nothing moves.
-    QVarLengthArray<std::pair<int, qsizetype>, 16> order;
-    for (qsizetype i = 0; i < ev.inputs.size(); ++i) {
-        const QString& field = ev.inputs.at(i).name;
-        int rank = 0;
-        for (const char* name : names) {
-            if (isWord(field, name))
-                break;
-            ++rank;
-        }
-        order.append({rank, i});
-    }
-    if (std::is_sorted(order.begin(), order.end()))
-        return;
-    std::sort(order.begin(), order.end());  // the pairs differ in their index: a stable order
-    QList<Field> ordered;
-    ordered.reserve(ev.inputs.size());
-    for (const auto& o : order)
-        ordered << std::move(ev.inputs[o.second]);
-    ev.inputs = std::move(ordered);
 }
 
 Evaluation startCalculation(const PageState& state)

@@ -24,7 +24,10 @@ OptionSpec wellOption();       // "well": closed | open
 // hold sets the refusal; later calls then return their defaults.
 class Resolver {
 public:
-    Resolver(const Request& request, Evaluation& evaluation);
+    // `screenOrder`: the page's inputs in the order the page shows them (the
+    // resolved inputs are kept in it; inputs not named come last); empty:
+    // in the order they are resolved.
+    Resolver(const Request& request, Evaluation& evaluation, std::initializer_list<const char*> screenOrder = {});
 
     int option(const QString& name) const;
     bool refused() const { return !m_ev.refusal.isEmpty(); }
@@ -62,12 +65,11 @@ private:
 
     const Request& m_request;
     Evaluation& m_ev;
-    QVarLengthArray<bool, 16> m_used;  // by request input: read by a control
+    QVarLengthArray<bool, 16> m_used;                // by request input: read by a control
+    QVarLengthArray<const char*, 16> m_screenOrder;  // a copy: the list given lives only as long as the call
+    QVarLengthArray<int, 16> m_ranks;                // by resolved input: its place in m_screenOrder
     int m_lastIndex = 0;
 };
-
-// Puts the resolved inputs in the page's screen order.
-void screenOrder(Evaluation& ev, std::initializer_list<const char*> names);
 
 // The evaluation of a page state: starts with the state's inputs.
 Evaluation startCalculation(const PageState& state);

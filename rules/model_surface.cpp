@@ -19,7 +19,7 @@ QString firstSpacing(const QString& hc) { return numtext::formatFloat(num(hc), Q
 Evaluation resolveQFC(const Request& req)
 {
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
     const int type = r.option(QStringLiteral("type"));
     const int placement = r.option(QStringLiteral("placement"));
 
@@ -32,7 +32,6 @@ Evaluation resolveQFC(const Request& req)
               qfc::defaultCurrent(n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
-    screenOrder(ev, {"pg", "hc", "ne", "ia", "la"});
     return ev;
 }
 
@@ -93,7 +92,7 @@ Evaluation resolveQFS(const Request& req)
 {
     using namespace qfs;
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"pg", "hc", "d", "lc", "fh", "fw", "ne", "ia", "la"});
     const int type = r.option(QStringLiteral("type"));
     const int placement = r.option(QStringLiteral("placement"));
     const int bedding = r.option(QStringLiteral("bedding"));
@@ -114,7 +113,6 @@ Evaluation resolveQFS(const Request& req)
               defaultCurrent(n, type));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
-    screenOrder(ev, {"pg", "hc", "d", "lc", "fh", "fw", "ne", "ia", "la"});
     return ev;
 }
 

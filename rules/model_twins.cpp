@@ -20,7 +20,7 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
 {
     using namespace completesurface;
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
     const int placement = r.option(QStringLiteral("placement"));
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
@@ -31,7 +31,6 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
               defaultCurrent(page, n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
     r.finish();
-    screenOrder(ev, {"pg", "hc", "ne", "ia", "la"});
     return ev;
 }
 
@@ -85,7 +84,7 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
 {
     using namespace surfacegrounder;
     Evaluation ev;
-    Resolver r(req, ev);
+    Resolver r(req, ev, {"pg", "hc", "d", "ne", "ia", "la", "v"});
     const int placement = r.option(QStringLiteral("placement"));
     const int bedding = r.option(QStringLiteral("bedding"));
 
@@ -101,7 +100,6 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
     if (usesVolumeChoice(placement, bedding))
         r.list("v", surface::activatorVolumeLabel(), units::cubicMetre(), activatorVolumeList());
     r.finish();
-    screenOrder(ev, {"pg", "hc", "d", "ne", "ia", "la", "v"});
     return ev;
 }
 

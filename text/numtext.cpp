@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -131,44 +132,9 @@ QString nonFiniteText(double value)
 
 QString fromStd(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-}  // namespace
-
-QString formatFloat(double value, const QString& pattern)
+// Fixed text with three decimals (fixed3 without its cache).
+QString fixed3Text(double value)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    int decimals = 0;
-    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        decimals = static_cast<int>(QStringView(pattern).mid(dot + 1).count(u'0'));
-
-    Decimal d = toDecimal15(value);
-    if (value == 0.0)
-        d.digits.clear();
-    else
-        roundTo(d, d.exp + decimals + 1);
-    return fromStd(fixedText(d, decimals));
-}
-
-QString floatToStr(double value)
-{
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    if (value == 0.0)
-        return QStringLiteral("0");
-    Decimal d = toDecimal15(value);
-    stripTrailingZeros(d.digits);
-    if (d.exp >= -5 && d.exp + 1 <= 15) {
-        const int decimals = std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exp);
-        return fromStd(fixedText(d, decimals));
-    }
-    return fromStd(exponentText(d));
-}
-
-QString fixed3(double value)
-{
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
     Decimal d = toDecimal15(value);
     if (value == 0.0) {
         d.digits.clear();
@@ -180,6 +146,99 @@ QString fixed3(double value)
         return fromStd(exponentText(d));
     return fromStd(fixedText(d, 3));
 }
+
+// Texts made before, per thread: the same few values are formatted over and
+// over (a default current that follows the grounder count, a spacing that
+// follows the depth, for every point of a sweep and every design of the
+// automatic choice). Direct-mapped by the value's bits and the kind of text;
+// a slot keeps the last text made for its key.
+class TextCache {
+public:
+    static constexpr int kShortest = -1;  // floatToStr
+    static constexpr int kFixed3 = -2;    // fixed3
+    // 0 … 4: formatFloat with that many decimals.
+
+    template <class Make> QString get(double value, int kind, Make make)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Slot& slot = m_slots[index(bits, kind)];
+        if (!slot.used || slot.bits != bits || slot.kind != kind) {
+            slot.text = make();
+            slot.bits = bits;
+            slot.kind = kind;
+            slot.used = true;
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        quint64 bits = 0;
+        int kind = 0;
+        bool used = false;
+        QString text;
+    };
+    static constexpr int kSlots = 256;
+    static std::size_t index(quint64 bits, int kind)
+    {
+        const quint64 mixed = (bits ^ quint64(std::uint32_t(kind)) << 52) * 0x9E3779B97F4A7C15ULL;
+        return std::size_t(mixed >> 56);  // 8 bits: kSlots
+    }
+    Slot m_slots[kSlots];
+};
+
+TextCache& textCache()
+{
+    thread_local TextCache cache;
+    return cache;
+}
+
+}  // namespace
+
+QString formatFloat(double value, const QString& pattern)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    int decimals = 0;
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        decimals = static_cast<int>(QStringView(pattern).mid(dot + 1).count(u'0'));
+
+    return textCache().get(value, decimals, [&] {
+        Decimal d = toDecimal15(value);
+        if (value == 0.0)
+            d.digits.clear();
+        else
+            roundTo(d, d.exp + decimals + 1);
+        return fromStd(fixedText(d, decimals));
+    });
+}
+
+QString floatToStr(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    return textCache().get(value, TextCache::kShortest, [&] {
+        Decimal d = toDecimal15(value);
+        stripTrailingZeros(d.digits);
+        if (d.exp >= -5 && d.exp + 1 <= 15) {
+            const int decimals = std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exp);
+            return fromStd(fixedText(d, decimals));
+        }
+        return fromStd(exponentText(d));
+    });
+}
+
+QString fixed3(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    return textCache().get(value, TextCache::kFixed3, [&] { return fixed3Text(value); });
+}
+
 
 double numberOr0(const QString& text)
 {
