@@ -7,6 +7,9 @@
 #include "tests/support/localerun.h"
 
 #include <QRandomGenerator>
+#include <QThread>
+
+#include <functional>
 #include <QRegularExpression>
 
 #include <charconv>
@@ -38,6 +41,7 @@ private slots:
     void wholeOr0();
     void roundEx_data();
     void roundEx();
+    void textsMadeAgainAreTheSame();
 };
 
 void TstNumText::initTestCase()
@@ -310,6 +314,41 @@ void TstNumText::roundEx()
     QFETCH(double, x);
     QFETCH(double, expected);
     QCOMPARE(numtext::RoundEx(x), expected);
+}
+
+// Texts made again come from a per-thread store keyed by the value and the
+// kind of text. Each kind's texts are first made in a thread of their own (no
+// other kind can be confused with them there); made here, with every kind
+// interleaved, twice, they must be the same.
+void TstNumText::textsMadeAgainAreTheSame()
+{
+    const QList<std::function<QString(double)>> kinds{
+        [](double v) { return numtext::formatFloat(v, QStringLiteral("0")); },
+        [](double v) { return numtext::formatFloat(v, QStringLiteral("0.0")); },
+        [](double v) { return numtext::formatFloat(v, QStringLiteral("0.00")); },
+        [](double v) { return numtext::formatFloat(v, QStringLiteral("0.000")); },
+        [](double v) { return numtext::floatToStr(v); },
+        [](double v) { return numtext::fixed3(v); },
+    };
+    QRandomGenerator random(7);
+    QList<double> values{0.0, 2.675, 54.499999999999986, 1e20, 1.5e-7, 12.25, -2.675};
+    for (int i = 0; i < 3000; ++i)
+        values << random.bounded(1000.0) << double(random.bounded(100)) - 50;
+
+    QList<QStringList> alone(kinds.size());
+    for (qsizetype k = 0; k < kinds.size(); ++k) {
+        QThread* thread = QThread::create([&, k] {
+            for (double v : std::as_const(values))
+                alone[k] << kinds[k](v);
+        });
+        thread->start();
+        thread->wait();
+        delete thread;
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (qsizetype i = 0; i < values.size(); ++i)
+            for (qsizetype k = 0; k < kinds.size(); ++k)
+                QCOMPARE(kinds[k](values[i]), alone[k][i]);
 }
 
 QTEST_GUILESS_MAIN(TstNumText)
