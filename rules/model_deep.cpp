@@ -67,9 +67,11 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
     using namespace wellfield;
     Evaluation ev = startCalculation(st);
     const int bedding = wellFieldBedding(page, st.option(QStringLiteral("bedding")));
-    const Input ne = readInput(st, "ne"), nc = readInput(st, "nc"), hc = readInput(st, "hc"), dc = readInput(st, "dc"),
-                pg = readInput(st, "pg"), ia = readInput(st, "ia"), la = readInput(st, "la");
-    const int neCount = numtext::wholeOr0(ne.text), ncCount = numtext::wholeOr0(nc.text);
+    // The counts are list items: read as whole numbers.
+    const QString ne = st.text("ne"), nc = st.text("nc");
+    const Input hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"), ia = readInput(st, "ia"),
+                la = readInput(st, "la");
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = la.enabled;
 
@@ -100,8 +102,8 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
                        hc.text,
                        dc.text,
                        pg.text,
-                       ne.text,
-                       nc.text,
+                       ne,
+                       nc,
                        ia.text,
                        la.text,
                        spacing,
@@ -185,11 +187,11 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     using namespace chain;
     Evaluation ev = startCalculation(st);
     const int well = st.option(QStringLiteral("well"));
-    const Input ne = readInput(st, "ne"), nc = readInput(st, "nc"), nei = readInput(st, "nei"),
-                me = readInput(st, "me"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),
+    // The counts are list items: read as whole numbers.
+    const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei");
+    const Input me = readInput(st, "me"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),
                 s = readInput(st, "s"), ia = readInput(st, "ia"), la = readInput(st, "la");
-    const int neCount = numtext::wholeOr0(ne.text), ncCount = numtext::wholeOr0(nc.text),
-              neiCount = numtext::wholeOr0(nei.text);
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = la.enabled;
 
@@ -230,10 +232,10 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                        hc.text,
                        dc.text,
                        pg.text,
-                       ne.text,
+                       ne,
                        ia.text,
-                       nc.text,
-                       nei.text,
+                       nc,
+                       nei,
                        me.text,
                        s.text,
                        la.text,

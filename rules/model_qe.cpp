@@ -56,10 +56,11 @@ Evaluation calculateVertical(const PageState& st, bool full)
 {
     using namespace qe;
     Evaluation ev = startCalculation(st);
-    const Input ne = readInput(st, "ne"), nc = readInput(st, "nc"), le = readInput(st, "le"), hc = readInput(st, "hc"),
-                dc = readInput(st, "dc"), pg = readInput(st, "pg"), s = readInput(st, "s"), ia = readInput(st, "ia"),
-                la = readInput(st, "la");
-    const int neCount = numtext::wholeOr0(ne.text), ncCount = numtext::wholeOr0(nc.text);
+    // The counts are list items: read as whole numbers.
+    const QString ne = st.text("ne"), nc = st.text("nc");
+    const Input le = readInput(st, "le"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),
+                s = readInput(st, "s"), ia = readInput(st, "ia"), la = readInput(st, "la");
+    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     const double leValue = le.value;
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = la.enabled;
@@ -92,9 +93,9 @@ Evaluation calculateVertical(const PageState& st, bool full)
                                hc.text,
                                dc.text,
                                pg.text,
-                               ne.text,
+                               ne,
                                ia.text,
-                               nc.text,
+                               nc,
                                le.text,
                                s.text,
                                la.text,
