@@ -64,11 +64,18 @@ bool itemNumber(const QString& item, double& value)
 // their address names them.
 QString wordText(const char* name)
 {
-    thread_local QHash<const void*, QString> texts;
-    const auto it = texts.constFind(name);
-    if (it != texts.cend())
-        return *it;
-    return *texts.insert(name, QString::fromLatin1(name));
+    // Direct-mapped by the literal's address; a slot keeps the last word.
+    struct Slot {
+        const char* word = nullptr;
+        QString text;
+    };
+    thread_local Slot known[256];
+    Slot& slot = known[(quint64(reinterpret_cast<quintptr>(name)) * 0x9E3779B97F4A7C15ULL) >> 56];
+    if (slot.word != name) {
+        slot.text = QString::fromLatin1(name);
+        slot.word = name;
+    }
+    return slot.text;
 }
 
 bool digitsOnly(const QString& text)
@@ -352,7 +359,7 @@ Result serviceLife(double outYear)
 
 Result length(const char* field, double value)
 {
-    return {QLatin1String(field), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"), value};
+    return {wordText(field), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"), value};
 }
 
 Result activatorVolume(double Vqfsv2)
