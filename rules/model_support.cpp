@@ -292,15 +292,6 @@ bool fail(Evaluation& ev, Stage stage, const PageError& error)
 }
 }  // namespace
 
-bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage)
-{
-    double v = 0;
-    for (const QString& t : texts)
-        if (!numtext::tryParse(t, v))
-            return fail(ev, stage, PageError{ErrorCode::EmptyField});
-    return true;
-}
-
 bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage)
 {
     for (const Input* in : inputs)
@@ -316,13 +307,6 @@ bool currentCheck(Evaluation& ev, const Input& current, const std::optional<Curr
     const CurrentVerdict verdict =
         current.isNumber ? checkLoadCurrent(current.value, *limits) : CurrentVerdict::NotANumber;
     return verdict == CurrentVerdict::Accepted || fail(ev, Stage::LoadCurrent, loadCurrentError(*limits));
-}
-
-bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits)
-{
-    if (!limits || checkLoadCurrent(currentText, *limits) == CurrentVerdict::Accepted)
-        return true;
-    return fail(ev, Stage::LoadCurrent, loadCurrentError(*limits));
 }
 
 bool formulaCheck(Evaluation& ev, formulas::CalcStatus status)

@@ -85,12 +85,10 @@ struct Input {
 Input readInput(const PageState& state, const char* name);
 
 // Page checks. Each returns false after setting the evaluation's failure.
-// The number check: every text must parse as a number (`stage`: Numbers for
-// the inputs every case reads, LaterNumbers for those of the chosen case).
-bool numberCheck(Evaluation& ev, const QStringList& texts, Stage stage = Stage::Numbers);
+// The number check: every input must hold a number (`stage`: Numbers for the
+// inputs every case reads, LaterNumbers for those of the chosen case).
 bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage = Stage::Numbers);
 // The load-current check; no limits: the state has no current check.
-bool currentCheck(Evaluation& ev, const QString& currentText, const std::optional<CurrentLimits>& limits);
 bool currentCheck(Evaluation& ev, const Input& current, const std::optional<CurrentLimits>& limits);
 // The formula's status and the plausibility test: resistance above 0.01 ohm,
 // and no quantity of material (m³, kg, t) among the results below zero.
