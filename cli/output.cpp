@@ -52,12 +52,27 @@ namespace {
 
 QString csvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
+    bool special = false, quote = false;
+    for (const QChar c : text) {
+        quote = quote || c == u'"';
+        special = special || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+    }
+    if (!special)
         return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    if (quote) {
+        for (const QChar c : text) {
+            quoted += c;
+            if (c == u'"')
+                quoted += u'"';
+        }
+    } else {
+        quoted += text;
+    }
+    quoted += u'"';
+    return quoted;
 }
 
 QString failureText(const Evaluation& ev)

@@ -56,7 +56,7 @@ QString refusalText(const char* name, const QString& text, const QString& why)
 bool itemNumber(const QString& item, double& value)
 {
     const qsizetype space = item.indexOf(QLatin1Char(' '));
-    return numtext::tryParse(space < 0 ? item : item.left(space), value);
+    return numtext::tryParse(space < 0 ? QStringView(item) : QStringView(item).left(space), value);
 }
 
 // The text of a vocabulary word, made once per word and thread and then

@@ -239,7 +239,6 @@ QString fixed3(double value)
     return textCache().get(value, TextCache::kFixed3, [&] { return fixed3Text(value); });
 }
 
-
 double numberOr0(const QString& text)
 {
     double v = 0;
@@ -247,7 +246,7 @@ double numberOr0(const QString& text)
     return v;
 }
 
-bool tryParse(const QString& text, double& value)
+bool tryParse(QStringView text, double& value)
 {
     const QChar* chars = text.constData();
     const qsizetype size = text.size();

@@ -24,7 +24,7 @@ QString fixed3(double value);
 // Parses a number written with the point: optional surrounding spaces, an
 // optional sign, digits with at most one ".", an optional exponent.
 // Returns false (and leaves `value` alone) for anything else, "," included.
-bool tryParse(const QString& text, double& value);
+bool tryParse(QStringView text, double& value);
 
 // A control text as a number, 0 when it is not one (for texts the checks
 // have already passed).

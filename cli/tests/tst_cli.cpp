@@ -205,6 +205,10 @@ void TestCli::sweepFailedPoints()
     QVERIFY(lines[2].startsWith("50,2.0,2,10,2.0,") && lines[2].split(',').value(8).isEmpty());
     QVERIFY(lines[3].startsWith("50,2.0,2,10.1,2.0,,,,\"Допустимая величина"));
     QCOMPARE(r.out.count("должна быть не более 10!"), 2);
+    // A quote in a field is doubled inside the quoted field.
+    const Run q = calc({"QFC", "--sweep", "pg=1:1:1", "ia=2\"5", "--format", "csv"});
+    QCOMPARE(q.out.split('\n').value(1), QStringLiteral("1,2.0,2,\"2\"\"5\",2.0,\"Недопустимое значение ia=2\"\"5: "
+                                                        "поле принимает только цифры и точку\",,,,"));
     // A refused point says why; a JSON sweep carries the status of each point.
     const Run j = calc({"QFD", "--sweep", "hc=6:8:1", "--format", "json"});
     QCOMPARE(j.status, 0);
