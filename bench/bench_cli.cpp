@@ -17,11 +17,12 @@
 
 namespace {
 
-void evaluate(benchmark::State& state, const char* code, bool full)
+void evaluate(benchmark::State& state, const char* code, bool full, bool fields)
 {
     const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
     rules::models::Request req;
     req.full = full;
+    req.fields = fields;
     if (QLatin1String(code) == QLatin1String("QFD"))
         req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
     for (auto _ : state) {
@@ -48,8 +49,11 @@ void BM_CalculatePoint(benchmark::State& state, const char* code)
     }
 }
 
-void BM_EvaluatePoint(benchmark::State& state, const char* code) { evaluate(state, code, false); }
-void BM_EvaluateWithReport(benchmark::State& state, const char* code) { evaluate(state, code, true); }
+// The figures of a point (what a search or a table of figures shows).
+void BM_EvaluatePoint(benchmark::State& state, const char* code) { evaluate(state, code, false, false); }
+// The figures and the input fields (what a sweep row shows).
+void BM_EvaluatePointFields(benchmark::State& state, const char* code) { evaluate(state, code, false, true); }
+void BM_EvaluateWithReport(benchmark::State& state, const char* code) { evaluate(state, code, true, true); }
 
 BENCHMARK_CAPTURE(BM_CalculatePoint, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QFS, "QFS");
@@ -61,6 +65,8 @@ BENCHMARK_CAPTURE(BM_EvaluatePoint, QFS, "QFS");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFD, "QFD");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QND, "QND");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QE, "QE");
+BENCHMARK_CAPTURE(BM_EvaluatePointFields, QFC, "QFC");
+BENCHMARK_CAPTURE(BM_EvaluatePointFields, QND, "QND");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QND, "QND");
 

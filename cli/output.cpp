@@ -321,6 +321,11 @@ void SweepWriter::writeRow(const Evaluation& ev)
                 text = f.text;
                 break;
             }
+        for (const Value& v : ev.values)  // a point evaluated for its figures only
+            if (name == QLatin1String(v.word)) {
+                text = v.text;
+                break;
+            }
         row << (m_format == Format::Csv ? csvField(text) : text);
     }
     const bool ok = ev.outcome == Outcome::Ok;

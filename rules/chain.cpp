@@ -2,6 +2,7 @@
 
 #include "rules/decimal.h"
 #include "rules/lists.h"
+#include "rules/literal_text.h"
 #include "text/numtext.h"
 
 namespace rules::chain {
@@ -55,7 +56,7 @@ QString defaultResistivity() { return QStringLiteral("50"); }
 int minimumDepth(const Page& page, int well, int ne, int nei, double me)
 {
     const double L0 = (ne * nei - 1) * me;
-    return numtext::formatFloat(L0 + (well + 1) + page.depthAllowance, QStringLiteral("0")).toInt();
+    return numtext::wholeOr0(numtext::formatFloat(L0 + (well + 1) + page.depthAllowance, QStringLiteral("0")));
 }
 
 RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me)
@@ -123,7 +124,7 @@ QString spacingLabel() { return QStringLiteral("Расстояние между 
 
 QString templateName(const Page& page, int well)
 {
-    return QLatin1String(well == Open ? page.openTemplate : page.closedTemplate);
+    return literalText(well == Open ? page.openTemplate : page.closedTemplate);
 }
 
 QString deeperWellNote() { return QStringLiteral("Требуется увеличить глубину скважины!"); }

@@ -69,7 +69,8 @@ struct Crosscheck {
 // The second opinion of a calculation whose formula passed (`outOm` its
 // resistance, ohm); none when the geometry is out of the formulas' reach.
 std::optional<Crosscheck> crosscheck(const QString& code, const models::PageState& state, double outOm);
-// Of an evaluation: its state rebuilt from its options and inputs.
+// Of an evaluation: its state rebuilt from its options and inputs (fields or
+// values).
 std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, int>& options,
                                      const models::Evaluation& ev);
 

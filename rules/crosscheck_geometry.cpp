@@ -38,12 +38,11 @@ constexpr double kPackagedDiameter = 0.2;  // complete surface grounders, m
 // carry a note after a space ("0.050 [1 мешок]").
 std::optional<double> number(const PageState& st, const char* word)
 {
-    // A list item may carry a note after a space ("0.050 [1 мешок]").
-    const models::Field* f = st.field(word);
-    const QStringView text = f ? QStringView(f->text) : QStringView();
+    const QString text = st.text(word);
     const qsizetype space = text.indexOf(u' ');
     double value = 0;
-    if (!numtext::tryParse(space < 0 ? text : text.left(space), value) || !std::isfinite(value))
+    if (!numtext::tryParse(space < 0 ? QStringView(text) : QStringView(text).left(space), value)
+        || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -36,9 +36,9 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     // The depth starts at the page's initial depth, raised to the minimum.
-    const RecalcDeep start = recalcDeep(page, QString::number(page.initialDepth), neCount);
+    const RecalcDeep start = recalcDeep(page, numtext::wholeText(page.initialDepth), neCount);
     const QString hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
-                               QString::number(start.raise ? start.depth : page.initialDepth));
+                               numtext::wholeText(start.raise ? start.depth : page.initialDepth));
     if (bedding == Activator)
         r.list("dc", diameterLabel(), units::metre(), diameterList(page));
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
@@ -158,13 +158,13 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     const int minimum = minimumDepth(page, well, neCount, neiCount, num(me));
     const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3,
-                               QString::number(qMax(kDefaultDepth, minimum)));
+                               numtext::wholeText(qMax(kDefaultDepth, minimum)));
     r.list("dc", casingLabel(well), units::millimetre(), casingList(well));
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
     if (well == Open)
-        r.fixed("s", wallLabel(), units::millimetre(), QString::number(kDefaultWall));
+        r.fixed("s", wallLabel(), units::millimetre(), numtext::wholeText(kDefaultWall));
     else
-        r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, QString::number(kDefaultWall));
+        r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, numtext::wholeText(kDefaultWall));
     const CurrentLimits limits = currentLimits(page, well, neCount, neiCount, ncCount);
     r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(),
               defaultCurrent(page, well, neCount, neiCount, ncCount));

@@ -26,9 +26,9 @@ Evaluation resolveVertical(const Request& req)
     const QString ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
     const QString le =
-        r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, QString::number(kDefaultLength));
+        r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, numtext::wholeText(kDefaultLength));
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
-    const RecalcDeep deep = recalcDeep(le, neCount, QString::number(kDefaultDepth));
+    const RecalcDeep deep = recalcDeep(le, neCount, numtext::wholeText(kDefaultDepth));
     if (!deep.fits && !r.refused())
         r.refuse(QStringLiteral("Недопустимое значение ne=%1: %1 заземлителей длиной %2 м не помещаются в скважину "
                                 "глубиной %3 м; наибольшее допустимое количество: %4")
@@ -37,10 +37,10 @@ Evaluation resolveVertical(const Request& req)
                      .arg(deep.fallbackCount));
     const int minimum = deep.fits ? deep.minimum : 1;
     const QString hc =
-        r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, QString::number(kDefaultDepth));
+        r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, numtext::wholeText(kDefaultDepth));
     r.list("dc", casingLabel(), units::millimetre(), casings());
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
-    r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, QString::number(kDefaultWall));
+    r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, numtext::wholeText(kDefaultWall));
     const double leValue = num(le);
     r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere(),
               defaultCurrent(neCount, ncCount, leValue));
@@ -118,14 +118,14 @@ Evaluation resolveHorizontal(const Request& req)
     Resolver r(req, ev);
 
     const QString js = r.whole("js", requiredLabel(), units::ampere(), kRequiredFrom, kRequiredTo, 3,
-                               QString::number(kDefaultRequired));
+                               numtext::wholeText(kDefaultRequired));
     // Leaving the required-current field fills in the structure length and
     // its lower bound (an empty field becomes 1).
     const EditjsExit exit = editjsExit(js);
-    if (js.isEmpty() && !ev.inputs.isEmpty())
-        ev.inputs.last().text = exit.required;
-    r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9, QString::number(exit.length));
-    r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2, QString::number(kDefaultTrench));
+    if (js.isEmpty())
+        r.setLastText(exit.required);
+    r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9, numtext::wholeText(exit.length));
+    r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2, numtext::wholeText(kDefaultTrench));
     r.whole("pg", resistivityLabel(), units::ohmMetre(), 0, INT_MAX, 9, defaultTrenchResistivity());
     r.finish();
     return ev;

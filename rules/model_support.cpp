@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/literal_text.h"
 #include "text/numtext.h"
 
 namespace rules::models {
@@ -59,25 +60,6 @@ bool itemNumber(const QString& item, double& value)
     return numtext::tryParse(space < 0 ? QStringView(item) : QStringView(item).left(space), value);
 }
 
-// The text of a vocabulary word, made once per word and thread and then
-// shared: every resolved field carries its word. The words are literals, so
-// their address names them.
-QString wordText(const char* name)
-{
-    // Direct-mapped by the literal's address; a slot keeps the last word.
-    struct Slot {
-        const char* word = nullptr;
-        QString text;
-    };
-    thread_local Slot known[256];
-    Slot& slot = known[(quint64(reinterpret_cast<quintptr>(name)) * 0x9E3779B97F4A7C15ULL) >> 56];
-    if (slot.word != name) {
-        slot.text = QString::fromLatin1(name);
-        slot.word = name;
-    }
-    return slot.text;
-}
-
 bool digitsOnly(const QString& text)
 {
     for (QChar c : text)
@@ -92,7 +74,8 @@ Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initiali
     : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false),
       m_screenOrder(screenOrder.begin(), screenOrder.end())
 {
-    m_ev.inputs.reserve(12);
+    if (!m_request.figuresOnly())
+        m_ev.inputs.reserve(12);
 }
 
 int Resolver::option(const QString& name) const { return m_request.options.value(name, 0); }
@@ -127,12 +110,17 @@ void Resolver::refuse(const QString& why)
     m_ev.outcome = Outcome::Refused;
 }
 
-Field& Resolver::add(const char* name, const QString& label, const QString& unit, const QString& text,
-                     const QString& defaultText, const QString& allowed)
+Field* Resolver::add(const char* name, const QString& label, const QString& unit, const QString& text,
+                     const QString& defaultText, const QString& allowed, bool enabled)
 {
+    if (m_request.figuresOnly()) {
+        m_ev.values.append(Value{name, text, enabled});
+        return nullptr;
+    }
     Field f;
-    f.name = wordText(name);
+    f.name = literalText(name);
     f.text = text;
+    f.enabled = enabled;
     if (m_request.full) {
         f.label = label;
         f.unit = unit;
@@ -151,7 +139,8 @@ Field& Resolver::add(const char* name, const QString& label, const QString& unit
         --at;
     m_ranks.insert(at, rank);
     m_ev.inputs.insert(at, std::move(f));
-    return m_ev.inputs[at];
+    m_lastAt = at;
+    return &m_ev.inputs[at];
 }
 
 QString Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
@@ -184,10 +173,11 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
             text = items.at(found);
         }
     }
-    Field& f = add(name, label, unit, text, defaultText,
-                   m_request.full ? QStringLiteral("из списка: ") + items.join(QStringLiteral(", ")) : QString());
-    f.isList = true;
-    f.items = items;
+    if (Field* f = add(name, label, unit, text, defaultText,
+                       m_request.full ? QStringLiteral("из списка: ") + items.join(QStringLiteral(", ")) : QString())) {
+        f->isList = true;
+        f->items = items;
+    }
     return text;
 }
 
@@ -228,23 +218,24 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
                                    to == INT_MAX ? QStringLiteral("допустимы значения не менее %1").arg(from)
                                                  : QStringLiteral("допустимы значения от %1 до %2").arg(from).arg(to)));
             else
-                text = QString::number(v);
+                text = numtext::wholeText(v);
         }
     }
     QString allowed;
     if (m_request.full)
         allowed = to == INT_MAX ? QStringLiteral("целое не менее %1").arg(from)
                                 : QStringLiteral("целое от %1 до %2").arg(from).arg(to);
-    Field& f = add(name, label, unit, text, defaultText, allowed);
-    f.isSpin = true;
-    f.minimum = from;
-    f.maximum = to;
+    if (Field* f = add(name, label, unit, text, defaultText, allowed)) {
+        f->isSpin = true;
+        f->minimum = from;
+        f->maximum = to;
+    }
     return text;
 }
 
 void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
 {
-    add(name, label, unit, QString(), QString(), m_request.full ? why : QString()).enabled = false;
+    add(name, label, unit, QString(), QString(), m_request.full ? why : QString(), false);
 }
 
 QString Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
@@ -262,6 +253,14 @@ QString Resolver::fixed(const char* name, const QString& label, const QString& u
     }
     add(name, label, unit, text, value, m_request.full ? QStringLiteral("только ") + value : QString());
     return text;
+}
+
+void Resolver::setLastText(const QString& text)
+{
+    if (m_request.figuresOnly() && !m_ev.values.isEmpty())
+        m_ev.values.last().text = text;
+    else if (!m_request.figuresOnly() && m_lastAt >= 0)
+        m_ev.inputs[m_lastAt].text = text;
 }
 
 void Resolver::finish()
@@ -321,9 +320,8 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
     // A quantity of material (activator volume or mass) below zero is a
     // design that cannot be built, e.g. anodes that do not fit their well.
     for (const Result& r : std::as_const(ev.results)) {
-        const bool material =
-            r.unit == units::cubicMetre() || r.unit == QStringLiteral("кг") || r.unit == QStringLiteral("т");
-        if (material && r.value < 0)
+        if (r.value < 0
+            && (r.unit == units::cubicMetre() || r.unit == QStringLiteral("кг") || r.unit == QStringLiteral("т")))
             return fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
     }
     return true;
@@ -343,7 +341,7 @@ Result serviceLife(double outYear)
 
 Result length(const char* field, double value)
 {
-    return {wordText(field), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"), value};
+    return {literalText(field), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"), value};
 }
 
 Result activatorVolume(double Vqfsv2)
@@ -382,8 +380,25 @@ const Field* findField(const QList<Field>& inputs, const char* name)
 
 const Field* PageState::field(const char* name) const { return findField(inputs, name); }
 
+const Value* PageState::value(const char* name) const
+{
+    // The calculation names its inputs with the same literals as the
+    // resolver: compared by address first.
+    for (const Value& v : values)
+        if (v.word == name)
+            return &v;
+    for (const Value& v : values)
+        if (std::strcmp(v.word, name) == 0)
+            return &v;
+    return nullptr;
+}
+
 QString PageState::text(const char* name) const
 {
+    if (!values.isEmpty()) {
+        const Value* v = value(name);
+        return v ? v->text : QString();
+    }
     const Field* f = field(name);
     return f ? f->text : QString();
 }
@@ -397,16 +412,27 @@ QString PageState::caption(const char* name) const
 Input readInput(const PageState& state, const char* name)
 {
     Input in;
-    if (const Field* f = state.field(name)) {
+    if (!state.values.isEmpty()) {
+        if (const Value* v = state.value(name)) {
+            in.text = v->text;
+            in.enabled = v->enabled;
+        }
+    } else if (const Field* f = state.field(name)) {
         in.text = f->text;
         in.enabled = f->enabled;
-        in.isNumber = numtext::tryParse(in.text, in.value);  // the value as num() reads it
+    } else {
+        return in;
     }
+    in.isNumber = numtext::tryParse(in.text, in.value);  // the value as num() reads it
     return in;
 }
 
 bool PageState::enabled(const char* name) const
 {
+    if (!values.isEmpty()) {
+        const Value* v = value(name);
+        return v && v->enabled;
+    }
     const Field* f = field(name);
     return f && f->enabled;
 }
@@ -427,7 +453,10 @@ Evaluation Model::evaluate(const Request& request) const
     PageState state;
     state.options = request.options;
     state.inputs = std::move(ev.inputs);
-    return calculate(state, request.full);
+    state.values = std::move(ev.values);
+    Evaluation out = calculate(state, request.full);
+    out.values = std::move(state.values);  // the figures' inputs, for whoever shows them
+    return out;
 }
 
 }  // namespace rules::models

@@ -55,13 +55,18 @@ public:
 
     bool given(const char* name) const;
     void refuse(const QString& why);
+    // Replaces the text of the input resolved last (a control a handler
+    // fills in when it is left).
+    void setLastText(const QString& text);
     // Refuses every given input the chosen options leave unused. Call last.
     void finish();
 
 private:
     const QString* find(const char* name);
-    Field& add(const char* name, const QString& label, const QString& unit, const QString& text,
-               const QString& defaultText, const QString& allowed);
+    // Adds the input; returns its field, or null when the request wants the
+    // figures only (the input is then kept as a value).
+    Field* add(const char* name, const QString& label, const QString& unit, const QString& text,
+               const QString& defaultText, const QString& allowed, bool enabled = true);
 
     const Request& m_request;
     Evaluation& m_ev;
@@ -69,13 +74,15 @@ private:
     QVarLengthArray<const char*, 16> m_screenOrder;  // a copy: the list given lives only as long as the call
     QVarLengthArray<int, 16> m_ranks;                // by resolved input: its place in m_screenOrder
     int m_lastIndex = 0;
+    qsizetype m_lastAt = -1;  // where the field resolved last was placed
 };
 
 // The evaluation of a page state: starts with the state's inputs.
 Evaluation startCalculation(const PageState& state);
 
-// An input of a page state read once: its text, the number it holds and
-// whether its control is enabled (false also when the page has no such input).
+// An input of a page state read once (from its fields or its values): its
+// text, the number it holds and whether its control is enabled (false also
+// when the page has no such input).
 struct Input {
     QString text;
     double value = 0;  // the number the text holds; 0 when it holds none

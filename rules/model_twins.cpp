@@ -4,6 +4,7 @@
 #include "formulas/surface.h"
 #include "rules/complete_surface.h"
 #include "rules/lists.h"
+#include "rules/literal_text.h"
 #include "rules/model_support.h"
 #include "rules/surface_grounder.h"
 #include "text/numtext.h"
@@ -51,7 +52,7 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     if (!formulaCheck(ev, calc(hc.value, pg.value, n, ia.value, la.value, om, year, len)))
         return ev;
     ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
-    ev.templateName = QLatin1String(page.templateName);
+    ev.templateName = literalText(page.templateName);
     if (full) {
         ReportInput in{placement,
                        st.caption("hc"),

@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -57,26 +58,42 @@ struct Result {
     double value;
 };
 
+// An input of a state resolved for its figures only: no caption, no list,
+// only what the calculation reads.
+struct Value {
+    const char* word = nullptr;  // the vocabulary word (a literal)
+    QString text;                // the control's text
+    bool enabled = true;
+};
+
 }  // namespace rules::models
 
 // Fields and results are made and moved by the million in a search: the lists
 // that hold them may move them as plain memory (every member is relocatable).
 Q_DECLARE_TYPEINFO(rules::models::Field, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(rules::models::Result, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(rules::models::Value, Q_RELOCATABLE_TYPE);
 
 namespace rules::models {
+
+// The inputs of a state resolved for its figures only, in the order resolved.
+using Values = QVarLengthArray<Value, 12>;
 
 // What a page holds: its option choices and its inputs as shown. The page
 // builds it from its widgets; the resolver builds it from a request.
 struct PageState {
     QHash<QString, int> options;  // option name → item index
     QList<Field> inputs;          // vocabulary word, caption as shown, text, enabled
+    // A state resolved for its figures only (`Request::fields` false) holds
+    // its inputs here instead, and `inputs` is empty.
+    Values values;
 
     int option(const QString& name) const { return options.value(name, 0); }
-    const Field* field(const char* name) const;
-    QString text(const char* name) const;     // empty when the page has no such input
-    QString caption(const char* name) const;  // the label's caption as shown
-    bool enabled(const char* name) const;     // false also when the page has no such input
+    const Field* field(const char* name) const;  // of `inputs` only
+    const Value* value(const char* name) const;  // of `values` only
+    QString text(const char* name) const;        // empty when the page has no such input
+    QString caption(const char* name) const;     // the label's caption as shown
+    bool enabled(const char* name) const;        // false also when the page has no such input
 };
 
 // Whether `name` is the vocabulary word `word` (ASCII), compared in place:
@@ -99,6 +116,11 @@ struct Request {
     QHash<QString, int> options;            // option name → item index; missing: the page's start-up choice
     QList<QPair<QString, QString>> inputs;  // vocabulary word → text, as given
     bool full = true;                       // false: results only (no captions, descriptions, report)
+    // false (with `full` false): the figures only — the resolved inputs are
+    // kept as values (word, text, enabled), not as fields with their lists.
+    bool fields = true;
+
+    bool figuresOnly() const { return !full && !fields; }
 };
 
 enum class Outcome {
@@ -131,6 +153,7 @@ struct Evaluation {
     PageError error{ErrorCode::CalcFailed};
     Stage stage = Stage::None;
     QList<Field> inputs;  // in the page's screen order
+    Values values;        // instead, for a request of the figures only: in the order resolved
     // Set once the formula has passed, also when the plausibility test then
     // fails (the page keeps them in its result fields); with `full` also the
     // template and the report values.

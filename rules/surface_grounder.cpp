@@ -2,6 +2,7 @@
 
 #include "rules/decimal.h"
 #include "rules/lists.h"
+#include "rules/literal_text.h"
 #include "text/numtext.h"
 
 namespace rules::surfacegrounder {
@@ -26,8 +27,8 @@ bool usesVolumeChoice(int placement, int bedding) { return placement == Horizont
 QString templateName(const Page& page, int placement, int bedding)
 {
     if (bedding != Activator)
-        return QLatin1String(page.localTemplate);
-    return QLatin1String(placement == Vertical ? page.verticalActivatorTemplate : page.horizontalActivatorTemplate);
+        return literalText(page.localTemplate);
+    return literalText(placement == Vertical ? page.verticalActivatorTemplate : page.horizontalActivatorTemplate);
 }
 
 namespace {

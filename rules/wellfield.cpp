@@ -1,6 +1,7 @@
 #include "rules/wellfield.h"
 
 #include "rules/lists.h"
+#include "rules/literal_text.h"
 #include "text/numtext.h"
 
 namespace rules::wellfield {
@@ -96,7 +97,7 @@ QString spacingLabel() { return QStringLiteral("Расстояние между 
 
 QString templateName(const Page& page, int bedding)
 {
-    return QLatin1String(bedding == Activator && page.activatorOffered ? page.activatorTemplate : page.localTemplate);
+    return literalText(bedding == Activator && page.activatorOffered ? page.activatorTemplate : page.localTemplate);
 }
 
 }  // namespace rules::wellfield

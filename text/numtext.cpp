@@ -156,6 +156,7 @@ class TextCache {
 public:
     static constexpr int kShortest = -1;  // floatToStr
     static constexpr int kFixed3 = -2;    // fixed3
+    static constexpr int kWhole = -3;     // wholeText
     // 0 … 4: formatFloat with that many decimals.
 
     template <class Make> QString get(double value, int kind, Make make)
@@ -239,6 +240,11 @@ QString fixed3(double value)
     return textCache().get(value, TextCache::kFixed3, [&] { return fixed3Text(value); });
 }
 
+QString wholeText(int value)
+{
+    return textCache().get(double(value), TextCache::kWhole, [&] { return QString::number(value); });
+}
+
 double numberOr0(const QString& text)
 {
     double v = 0;
@@ -246,10 +252,39 @@ double numberOr0(const QString& text)
     return v;
 }
 
+namespace {
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+}  // namespace
+
 bool tryParse(QStringView text, double& value)
 {
     const QChar* chars = text.constData();
     const qsizetype size = text.size();
+    // A control's usual text first: up to 15 digits with at most one point
+    // and nothing else; read as below, without the general checks.
+    {
+        std::uint64_t mantissa = 0;
+        int digits = 0, fracDigits = 0;
+        bool dotSeen = false;
+        qsizetype k = 0;
+        for (; k < size; ++k) {
+            const char16_t c = chars[k].unicode();
+            if (c >= u'0' && c <= u'9') {
+                mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+                ++digits;
+                fracDigits += dotSeen ? 1 : 0;
+            } else if (c == u'.' && !dotSeen) {
+                dotSeen = true;
+            } else {
+                break;
+            }
+        }
+        if (k == size && digits > 0 && digits <= 15) {
+            value = double(mantissa) / kPowersOfTen[fracDigits];
+            return true;
+        }
+    }
     for (qsizetype k = 0; k < size; ++k)
         if (chars[k].unicode() >= 128)
             return false;
@@ -323,8 +358,6 @@ bool tryParse(QStringView text, double& value)
     // of ten are both exact doubles and one division rounds their quotient
     // correctly: the value from_chars gives, without its cost.
     if (!exponent && mantDigits <= 15) {
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double parsed = double(mantissa) / kPowersOfTen[fracDigits];
         value = negative ? -parsed : parsed;
         return true;

@@ -21,6 +21,10 @@ QString floatToStr(double value);
 // significant digits (0.5 -> "0.500", 123456.789 -> "123456.790").
 QString fixed3(double value);
 
+// A whole number's text, as QString::number gives it (defaults made from
+// constants and counts, over and over).
+QString wholeText(int value);
+
 // Parses a number written with the point: optional surrounding spaces, an
 // optional sign, digits with at most one ".", an optional exponent.
 // Returns false (and leaves `value` alone) for anything else, "," included.

@@ -3,10 +3,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 
 #include "rules/messages.h"
 #include "rules/current.h"
 #include "rules/models.h"
+#include "rules/selection.h"
 #include "tests/support/localerun.h"
 #include "rules/tests/tst_rules.h"
 
@@ -425,4 +427,54 @@ void TestModels::reportedLengths()
     const Evaluation ev = evaluate(model, args);
     QVERIFY2(ev.outcome == Outcome::Ok, qPrintable(ev.refusal + messageText(ev.error)));
     QCOMPARE(ev.report.Values.value(ev.report.Names.indexOf(word)), length);
+}
+
+void TestModels::figuresOnly()
+{
+    // A point evaluated for its figures only (the inputs kept as values, no
+    // fields) must end as the same point evaluated with its fields: outcome,
+    // refusal, message, results to the bit, template and every input's text.
+    // Every option combination of every model, at its defaults, at the ends of
+    // the resistivity and the current, with inputs emptied, a count changed,
+    // and an input the choices leave unused.
+    const QStringList points{"",     "pg=1", "pg=1000 ia=0.5", "ia=100", "pg=",  "ia=",   "la=",
+                             "hc=",  "nc=2", "nc=3 ne=4",      "ne=2",   "pg=0", "d=0.3", "js=",
+                             "ls=5", "he=",  "lc=0.01",        "fh=0",   "s=",   "pg=5o", "me=2"};
+    int compared = 0;
+    for (const Model& model : registry()) {
+        for (const QHash<QString, int>& options : selection::optionCombinations(model)) {
+            for (const QString& point : points) {
+                Request withFields = request(model, point);
+                withFields.options = options;
+                withFields.full = false;
+                Request figures = withFields;
+                figures.fields = false;
+                const Evaluation a = model.evaluate(withFields), b = model.evaluate(figures);
+                const QByteArray where = (model.code + ' ' + point).toUtf8();
+                QVERIFY2(b.inputs.isEmpty(), where);
+                QCOMPARE(b.outcome, a.outcome);
+                QCOMPARE(b.refusal, a.refusal);
+                QCOMPARE(b.stage, a.stage);
+                if (a.outcome == Outcome::Failed)
+                    QCOMPARE(messageText(b.error), messageText(a.error));
+                QCOMPARE(b.templateName, a.templateName);
+                QCOMPARE(b.results.size(), a.results.size());
+                for (qsizetype i = 0; i < a.results.size(); ++i) {
+                    QCOMPARE(b.results[i].name, a.results[i].name);
+                    QVERIFY2(std::bit_cast<quint64>(b.results[i].value) == std::bit_cast<quint64>(a.results[i].value),
+                             where);
+                }
+                QCOMPARE(b.values.size(), a.inputs.size());
+                for (const Field& f : a.inputs) {
+                    const auto v = std::find_if(b.values.begin(), b.values.end(),
+                                                [&](const Value& v) { return f.name == QLatin1String(v.word); });
+                    QVERIFY2(v != b.values.end(), where);
+                    QCOMPARE(v->text, f.text);
+                    QCOMPARE(v->enabled, f.enabled);
+                }
+                ++compared;
+            }
+        }
+    }
+    QVERIFY(compared > 14 * points.size());
 }

@@ -80,6 +80,7 @@ private slots:
     void trenchActivatorVolume();
     void reportedLengths_data();
     void reportedLengths();
+    void figuresOnly();
 };
 
 class TestInputSet : public QObject {

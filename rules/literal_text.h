@@ -1,0 +1,28 @@
+#pragma once
+// The text of a Latin-1 literal (a vocabulary word, a template's file name),
+// made once per literal and thread and then shared: evaluations name their
+// inputs, results and templates with the same few literals, point after point.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace rules {
+
+inline QString literalText(const char* literal)
+{
+    // Direct-mapped by the literal's address; a slot keeps the last literal.
+    struct Slot {
+        const char* literal = nullptr;
+        QString text;
+    };
+    thread_local Slot known[256];
+    Slot& slot = known[(std::uint64_t(reinterpret_cast<std::uintptr_t>(literal)) * 0x9E3779B97F4A7C15ULL) >> 56];
+    if (slot.literal != literal) {
+        slot.text = QString::fromLatin1(literal);
+        slot.literal = literal;
+    }
+    return slot.text;
+}
+
+}  // namespace rules
