@@ -87,7 +87,8 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
             : local(hc.value, pg.value, neCount, ncCount, ia.value, a, om, year, len);
     if (!formulaCheck(ev, status))
         return ev;
-    ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
+    ev.results.reserve(5);
+    ev.results << resistance(om) << serviceLife(year) << length("outLen", len);
     if (bedding == Activator)
         ev.results << activatorVolume(V) << activatorMass(M);
     ev.templateName = templateName(page, bedding);
@@ -206,7 +207,8 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                                        pg.value, ncCount, ia.value, a, Vkma, Mkma);
     if (!formulaCheck(ev, status))
         return ev;
-    ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
+    ev.results.reserve(5);
+    ev.results << resistance(om) << serviceLife(year) << length("outLen", len);
     if (well == Open)
         ev.results << Result{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(), Vkma}
                    << Result{QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),

@@ -74,7 +74,9 @@ Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initiali
     : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false),
       m_screenOrder(screenOrder.begin(), screenOrder.end())
 {
-    if (!m_request.figuresOnly())
+    if (m_request.figuresOnly())
+        m_ev.values.reserve(12);
+    else
         m_ev.inputs.reserve(12);
 }
 
@@ -359,7 +361,8 @@ Result activatorMass(double Mqfsv2)
 void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
                     bool vertical, double V, double M)
 {
-    ev.results = {resistance(om), serviceLife(year), length(lengthField, len)};
+    ev.results.reserve(5);
+    ev.results << resistance(om) << serviceLife(year) << length(lengthField, len);
     if (activator)
         ev.results << activatorVolume(V);
     if (activator && vertical)
@@ -383,12 +386,9 @@ const Field* PageState::field(const char* name) const { return findField(inputs,
 const Value* PageState::value(const char* name) const
 {
     // The calculation names its inputs with the same literals as the
-    // resolver: compared by address first.
+    // resolver, mostly at the same address.
     for (const Value& v : values)
-        if (v.word == name)
-            return &v;
-    for (const Value& v : values)
-        if (std::strcmp(v.word, name) == 0)
+        if (v.word == name || (v.word[0] == name[0] && std::strcmp(v.word, name) == 0))
             return &v;
     return nullptr;
 }
@@ -409,21 +409,25 @@ QString PageState::caption(const char* name) const
     return f ? f->label : QString();
 }
 
+namespace {
+const QString kNoText;  // the text of an input the state does not have
+}  // namespace
+
 Input readInput(const PageState& state, const char* name)
 {
-    Input in;
+    const QString* text = &kNoText;
+    bool enabled = false;
     if (!state.values.isEmpty()) {
         if (const Value* v = state.value(name)) {
-            in.text = v->text;
-            in.enabled = v->enabled;
+            text = &v->text;
+            enabled = v->enabled;
         }
     } else if (const Field* f = state.field(name)) {
-        in.text = f->text;
-        in.enabled = f->enabled;
-    } else {
-        return in;
+        text = &f->text;
+        enabled = f->enabled;
     }
-    in.isNumber = numtext::tryParse(in.text, in.value);  // the value as num() reads it
+    Input in{*text, 0, false, enabled};
+    in.isNumber = !text->isEmpty() && numtext::tryParse(*text, in.value);  // the value as num() reads it
     return in;
 }
 

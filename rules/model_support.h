@@ -84,8 +84,8 @@ Evaluation startCalculation(const PageState& state);
 // text, the number it holds and whether its control is enabled (false also
 // when the page has no such input).
 struct Input {
-    QString text;
-    double value = 0;  // the number the text holds; 0 when it holds none
+    const QString& text;  // in the state read: valid while the state is (empty when no such input)
+    double value = 0;     // the number the text holds; 0 when it holds none
     bool isNumber = false;
     bool enabled = false;
 };

@@ -14,7 +14,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <optional>
 
@@ -76,8 +75,10 @@ Q_DECLARE_TYPEINFO(rules::models::Value, Q_RELOCATABLE_TYPE);
 
 namespace rules::models {
 
-// The inputs of a state resolved for its figures only, in the order resolved.
-using Values = QVarLengthArray<Value, 12>;
+// The inputs of a state resolved for its figures only, in the order resolved
+// (shared, so that handing them from the resolver to the calculation and on
+// to the evaluation moves nothing).
+using Values = QList<Value>;
 
 // What a page holds: its option choices and its inputs as shown. The page
 // builds it from its widgets; the resolver builds it from a request.
