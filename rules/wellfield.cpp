@@ -39,7 +39,7 @@ QString defaultResistivity() { return QStringLiteral("100"); }
 
 int minimumDepth(const Page& page, int ne)
 {
-    return numtext::formatFloat(page.depthPerAnode * ne + page.depthBase, QStringLiteral("0")).toInt();
+    return numtext::wholeOr0(numtext::formatFloat(page.depthPerAnode * ne + page.depthBase, QStringLiteral("0")));
 }
 
 RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne)
