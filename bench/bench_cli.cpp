@@ -23,8 +23,14 @@ void evaluate(benchmark::State& state, const char* code, bool full, bool fields)
     rules::models::Request req;
     req.full = full;
     req.fields = fields;
-    if (QLatin1String(code) == QLatin1String("QFD"))
+    // The well fields of QFD and QFDB start at a depth their activator does
+    // not fit: a depth of 11 m gives a result.
+    if (QLatin1String(code) == QLatin1String("QFD") || QLatin1String(code) == QLatin1String("QFDB"))
         req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
+    if (!model.evaluate(req).ok()) {
+        state.SkipWithError("the point gives no result");
+        return;
+    }
     for (auto _ : state) {
         rules::models::Evaluation ev = model.evaluate(req);
         benchmark::DoNotOptimize(ev);
@@ -60,10 +66,19 @@ BENCHMARK_CAPTURE(BM_CalculatePoint, QFS, "QFS");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QFD, "QFD");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QND, "QND");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QE, "QE");
-BENCHMARK_CAPTURE(BM_EvaluatePoint, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFS, "QFS");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFD, "QFD");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QFDB, "QFDB");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QFCD, "QFCD");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QNS, "QNS");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QNC, "QNC");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QND, "QND");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QNCD, "QNCD");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QLS, "QLS");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QLCS, "QLCS");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QLD, "QLD");
+BENCHMARK_CAPTURE(BM_EvaluatePoint, QLCD, "QLCD");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QE, "QE");
 BENCHMARK_CAPTURE(BM_EvaluatePointFields, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluatePointFields, QND, "QND");

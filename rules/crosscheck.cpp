@@ -115,7 +115,7 @@ std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, i
 {
     if (ev.results.isEmpty())
         return std::nullopt;
-    return crosscheck(code, models::PageState{options, ev.inputs, ev.values}, ev.result(QStringLiteral("outOm")));
+    return crosscheck(code, models::PageState{options, ev.inputs, &ev.values}, ev.result(QStringLiteral("outOm")));
 }
 
 QString title() { return QStringLiteral("Оценка по классическим формулам"); }

@@ -74,9 +74,7 @@ Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initiali
     : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false),
       m_screenOrder(screenOrder.begin(), screenOrder.end())
 {
-    if (m_request.figuresOnly())
-        m_ev.values.reserve(12);
-    else
+    if (!m_request.figuresOnly())
         m_ev.inputs.reserve(12);
 }
 
@@ -387,7 +385,9 @@ const Value* PageState::value(const char* name) const
 {
     // The calculation names its inputs with the same literals as the
     // resolver, mostly at the same address.
-    for (const Value& v : values)
+    if (!values)
+        return nullptr;
+    for (const Value& v : *values)
         if (v.word == name || (v.word[0] == name[0] && std::strcmp(v.word, name) == 0))
             return &v;
     return nullptr;
@@ -395,7 +395,7 @@ const Value* PageState::value(const char* name) const
 
 QString PageState::text(const char* name) const
 {
-    if (!values.isEmpty()) {
+    if (hasValues()) {
         const Value* v = value(name);
         return v ? v->text : QString();
     }
@@ -417,7 +417,7 @@ Input readInput(const PageState& state, const char* name)
 {
     const QString* text = &kNoText;
     bool enabled = false;
-    if (!state.values.isEmpty()) {
+    if (state.hasValues()) {
         if (const Value* v = state.value(name)) {
             text = &v->text;
             enabled = v->enabled;
@@ -433,7 +433,7 @@ Input readInput(const PageState& state, const char* name)
 
 bool PageState::enabled(const char* name) const
 {
-    if (!values.isEmpty()) {
+    if (hasValues()) {
         const Value* v = value(name);
         return v && v->enabled;
     }
@@ -456,11 +456,22 @@ Evaluation Model::evaluate(const Request& request) const
         return ev;
     PageState state;
     state.options = request.options;
-    state.inputs = std::move(ev.inputs);
-    state.values = std::move(ev.values);
-    Evaluation out = calculate(state, request.full);
-    out.values = std::move(state.values);  // the figures' inputs, for whoever shows them
-    return out;
+    if (!request.figuresOnly()) {
+        state.inputs = std::move(ev.inputs);
+        return calculate(state, request.full);
+    }
+    // The figures join the values they were calculated from (which stay where
+    // the resolver put them).
+    state.values = &ev.values;
+    Evaluation out = calculate(state, false);
+    ev.outcome = out.outcome;
+    ev.refusal = std::move(out.refusal);
+    ev.error = std::move(out.error);
+    ev.stage = out.stage;
+    ev.results = std::move(out.results);
+    ev.templateName = std::move(out.templateName);
+    ev.report = std::move(out.report);
+    return ev;
 }
 
 }  // namespace rules::models

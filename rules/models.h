@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -75,26 +76,25 @@ Q_DECLARE_TYPEINFO(rules::models::Value, Q_RELOCATABLE_TYPE);
 
 namespace rules::models {
 
-// The inputs of a state resolved for its figures only, in the order resolved
-// (shared, so that handing them from the resolver to the calculation and on
-// to the evaluation moves nothing).
-using Values = QList<Value>;
+// The inputs of a state resolved for its figures only, in the order resolved.
+using Values = QVarLengthArray<Value, 12>;
 
 // What a page holds: its option choices and its inputs as shown. The page
 // builds it from its widgets; the resolver builds it from a request.
 struct PageState {
     QHash<QString, int> options;  // option name → item index
     QList<Field> inputs;          // vocabulary word, caption as shown, text, enabled
-    // A state resolved for its figures only (`Request::fields` false) holds
-    // its inputs here instead, and `inputs` is empty.
-    Values values;
+    // A state resolved for its figures only (`Request::fields` false): its
+    // inputs, held by the evaluation that resolved them; `inputs` is empty.
+    const Values* values = nullptr;
 
     int option(const QString& name) const { return options.value(name, 0); }
     const Field* field(const char* name) const;  // of `inputs` only
     const Value* value(const char* name) const;  // of `values` only
-    QString text(const char* name) const;        // empty when the page has no such input
-    QString caption(const char* name) const;     // the label's caption as shown
-    bool enabled(const char* name) const;        // false also when the page has no such input
+    bool hasValues() const { return values && !values->isEmpty(); }
+    QString text(const char* name) const;     // empty when the page has no such input
+    QString caption(const char* name) const;  // the label's caption as shown
+    bool enabled(const char* name) const;     // false also when the page has no such input
 };
 
 // Whether `name` is the vocabulary word `word` (ASCII), compared in place:
