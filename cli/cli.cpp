@@ -435,8 +435,9 @@ bool runSweep(const Invocation& inv, QTextStream& out)
     SweepWriter writer(out, inv.format, *inv.model, inv.request, names, inputs, results);
     for (const Sweep& s : inv.sweeps)
         writer.setWidthHint(s.name, s.widestText());
-    // A CSV row shows the figures and the inputs' texts only.
-    point.full = inv.format != Format::Csv;
+    // A CSV or text row shows the figures and the inputs' texts only; a JSON
+    // point also its report.
+    point.full = inv.format == Format::Json;
     point.fields = point.full;
     forEachPoint(inv.sweeps, point, [&](const Request& p) {
         writer.add(inv.model->evaluate(p));
