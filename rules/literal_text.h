@@ -9,7 +9,8 @@
 
 namespace rules {
 
-inline QString literalText(const char* literal)
+// The shared text itself: valid until the next call on this thread.
+inline const QString& literalTextRef(const char* literal)
 {
     // Direct-mapped by the literal's address; a slot keeps the last literal.
     struct Slot {
@@ -24,5 +25,7 @@ inline QString literalText(const char* literal)
     }
     return slot.text;
 }
+
+inline QString literalText(const char* literal) { return literalTextRef(literal); }
 
 }  // namespace rules

@@ -373,6 +373,12 @@ namespace rules::models {
 
 const Field* findField(const QList<Field>& inputs, const char* name)
 {
+    // Fields the resolver made carry the shared text of their word: found by
+    // its address without reading the names. Others are compared by letters.
+    const QChar* shared = literalTextRef(name).constData();
+    for (const Field& f : inputs)
+        if (f.name.constData() == shared)
+            return &f;
     for (const Field& f : inputs)
         if (isWord(f.name, name))
             return &f;
