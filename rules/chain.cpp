@@ -62,10 +62,8 @@ int minimumDepth(const Page& page, int well, int ne, int nei, double me)
 RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me)
 {
     RecalcDeep r{minimumDepth(page, well, ne, nei, me), false, 0};
-    bool whole = false;
-    int depth = depthText.trimmed().toInt(&whole);
-    if (!whole)
-        depth = 3;
+    int depth = 3;  // when the text is no whole number
+    numtext::tryWhole(depthText, depth);
     if (depth < r.minimum) {
         r.raise = true;
         r.depth = r.minimum;

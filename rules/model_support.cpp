@@ -211,8 +211,8 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
             refuse(refusalText(name, *given, QStringLiteral("поле принимает только цифры")));
         } else if (given->size() > maxChars) {
             refuse(refusalText(name, *given, QStringLiteral("не более %1 цифр").arg(maxChars)));
-        } else if (!given->isEmpty()) {  // an empty field fails the number check
-            const int v = given->toInt();
+        } else if (!given->isEmpty()) {               // an empty field fails the number check
+            const int v = numtext::wholeOr0(*given);  // digits only, at most maxChars
             if (v < from || v > to)
                 refuse(refusalText(name, *given,
                                    to == INT_MAX ? QStringLiteral("допустимы значения не менее %1").arg(from)
@@ -390,11 +390,14 @@ const Field* PageState::field(const char* name) const { return findField(inputs,
 const Value* PageState::value(const char* name) const
 {
     // The calculation names its inputs with the same literals as the
-    // resolver, mostly at the same address.
+    // resolver, mostly at the same address: compared by address first.
     if (!values)
         return nullptr;
     for (const Value& v : *values)
-        if (v.word == name || (v.word[0] == name[0] && std::strcmp(v.word, name) == 0))
+        if (v.word == name)
+            return &v;
+    for (const Value& v : *values)
+        if (v.word[0] == name[0] && std::strcmp(v.word, name) == 0)
             return &v;
     return nullptr;
 }

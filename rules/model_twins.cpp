@@ -25,7 +25,8 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
     const int placement = r.option(QStringLiteral("placement"));
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
-    const QString ne = r.list("ne", QString::fromUtf8(page.anodeLabel), units::pieces(), anodeCountList(page));
+    const QString ne =
+        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces(), anodeCountList(page));
     const double n = num(ne);
     r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
     r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere(),
@@ -92,7 +93,8 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     if (usesDiameter(placement, bedding))
         r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList());
-    const QString ne = r.list("ne", QString::fromUtf8(page.anodeLabel), units::pieces(), anodeCountList(page));
+    const QString ne =
+        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces(), anodeCountList(page));
     const double n = num(ne);
     r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
     r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere(),

@@ -148,6 +148,8 @@ inline constexpr double kResistanceFloor = 0.01;
 // is built and then hidden).
 enum class ReportOrder { AfterPlausibility, BeforePlausibility };
 
+// (Model::evaluate hands a figures-only calculation's outcome over to the
+// resolution member by member: a new member must be handed over there too.)
 struct Evaluation {
     Outcome outcome = Outcome::Ok;
     QString refusal;

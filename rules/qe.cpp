@@ -39,10 +39,8 @@ int requiredDepth(int le, int ne) { return int(std::trunc((le + 2.5) * ne + 2)) 
 
 RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthText, const QStringList& anodeItems)
 {
-    bool whole = false;
-    int le = lengthText.trimmed().toInt(&whole);
-    if (!whole)
-        le = 2;
+    int le = 2;  // when the text is no whole number
+    numtext::tryWhole(lengthText, le);
     RecalcDeep r{true, requiredDepth(le, ne), false, 0};
     if (r.minimum > kMaxDepth) {
         r.fits = false;
@@ -55,9 +53,8 @@ RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthTex
         }
         return r;
     }
-    int depth = depthText.trimmed().toInt(&whole);
-    if (!whole)
-        depth = 1;
+    int depth = 1;  // when the text is no whole number
+    numtext::tryWhole(depthText, depth);
     r.raise = depth < r.minimum;
     return r;
 }

@@ -45,10 +45,8 @@ int minimumDepth(const Page& page, int ne)
 RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne)
 {
     RecalcDeep r{minimumDepth(page, ne), false, 0};
-    bool whole = false;
-    int depth = depthText.trimmed().toInt(&whole);
-    if (!whole)
-        depth = page.initialDepth;
+    int depth = page.initialDepth;  // when the text is no whole number
+    numtext::tryWhole(depthText, depth);
     if (depth < r.minimum) {
         r.raise = true;
         r.depth = r.minimum;

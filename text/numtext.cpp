@@ -255,36 +255,47 @@ double numberOr0(const QString& text)
 namespace {
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Any text the fast path of tryParse does not take.
+[[gnu::noinline]] bool tryParseGeneral(QStringView text, double& value);
+
 }  // namespace
 
 bool tryParse(QStringView text, double& value)
 {
+    // A control's usual text first: up to 15 digits with at most one point
+    // and nothing else; read as the general path reads it, without its checks.
     const QChar* chars = text.constData();
     const qsizetype size = text.size();
-    // A control's usual text first: up to 15 digits with at most one point
-    // and nothing else; read as below, without the general checks.
-    {
-        std::uint64_t mantissa = 0;
-        int digits = 0, fracDigits = 0;
-        bool dotSeen = false;
-        qsizetype k = 0;
-        for (; k < size; ++k) {
-            const char16_t c = chars[k].unicode();
-            if (c >= u'0' && c <= u'9') {
-                mantissa = mantissa * 10 + std::uint64_t(c - u'0');
-                ++digits;
-                fracDigits += dotSeen ? 1 : 0;
-            } else if (c == u'.' && !dotSeen) {
-                dotSeen = true;
-            } else {
-                break;
-            }
-        }
-        if (k == size && digits > 0 && digits <= 15) {
-            value = double(mantissa) / kPowersOfTen[fracDigits];
-            return true;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fracDigits = 0;
+    bool dotSeen = false;
+    qsizetype k = 0;
+    for (; k < size; ++k) {
+        const char16_t c = chars[k].unicode();
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+            ++digits;
+            fracDigits += dotSeen ? 1 : 0;
+        } else if (c == u'.' && !dotSeen) {
+            dotSeen = true;
+        } else {
+            break;
         }
     }
+    if (k == size && digits > 0 && digits <= 15) {
+        value = double(mantissa) / kPowersOfTen[fracDigits];
+        return true;
+    }
+    return tryParseGeneral(text, value);
+}
+
+namespace {
+
+bool tryParseGeneral(QStringView text, double& value)
+{
+    const QChar* chars = text.constData();
+    const qsizetype size = text.size();
     for (qsizetype k = 0; k < size; ++k)
         if (chars[k].unicode() >= 128)
             return false;
@@ -373,6 +384,8 @@ bool tryParse(QStringView text, double& value)
     return true;
 }
 
+}  // namespace
+
 int wholeOr0(const QString& text)
 {
     if (text.isEmpty() || text.size() > 9)
@@ -384,6 +397,30 @@ int wholeOr0(const QString& text)
         v = v * 10 + (c.unicode() - u'0');
     }
     return v;
+}
+
+bool tryWhole(const QString& text, int& value)
+{
+    if (!text.isEmpty() && text.size() <= 9) {
+        int v = 0;
+        bool digits = true;
+        for (QChar c : text) {
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (digits) {
+            value = v;
+            return true;
+        }
+    }
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);  // signs, spaces, anything else
+    if (ok)
+        value = v;
+    return ok;
 }
 
 double RoundEx(double X)

@@ -38,6 +38,11 @@ double numberOr0(const QString& text);
 // are read at every calculation, mostly one or two digits.
 int wholeOr0(const QString& text);
 
+// A whole number as QString::trimmed().toInt(&ok) reads it: false (and
+// `value` left alone) when the text is none. Depths and lengths are read at
+// every resolution, mostly two or three digits.
+bool tryWhole(const QString& text, int& value);
+
 // Rounding of reported lengths: up to the next half metre, except that an
 // exact half goes up to the next whole number (2.0 -> 2.0, 2.3 -> 2.5,
 // 2.5 -> 3.0, 2.7 -> 3.0, 12.25 -> 12.5).

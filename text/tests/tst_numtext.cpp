@@ -287,7 +287,7 @@ void TstNumText::wholeOr0_data()
 {
     QTest::addColumn<QString>("text");
     for (const char* t : {"0", "7", "12", "0012", "999999999", "1000000000", "2147483648", "-3", "+4", " 5", "5 ", "",
-                          "1.5", "12a", "a", "٣"})
+                          "1.5", "12a", "a", "٣", " 12 ", "\t7"})
         QTest::newRow(*t ? t : "(empty)") << QString::fromUtf8(t);
 }
 
@@ -295,6 +295,13 @@ void TstNumText::wholeOr0()
 {
     QFETCH(QString, text);
     QCOMPARE(numtext::wholeOr0(text), text.toInt());
+    // tryWhole reads as trimmed().toInt(&ok) and leaves the value alone when
+    // the text is none.
+    bool ok = false;
+    const int want = text.trimmed().toInt(&ok);
+    int got = -77;
+    QCOMPARE(numtext::tryWhole(text, got), ok);
+    QCOMPARE(got, ok ? want : -77);
 }
 
 void TstNumText::roundEx_data()
