@@ -72,8 +72,10 @@ QStringList countList(int start, int ends, int step)
 
 QStringList activatorVolumeList()
 {
-    return {QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"), QStringLiteral("0.100 [2 мешка]"),
-            QStringLiteral("0.125 [2.5 мешка]"), QStringLiteral("0.150 [3 мешка]")};
+    static const QStringList list{QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"),
+                                  QStringLiteral("0.100 [2 мешка]"), QStringLiteral("0.125 [2.5 мешка]"),
+                                  QStringLiteral("0.150 [3 мешка]")};
+    return list;
 }
 
 QStringList casingDiameterList()
