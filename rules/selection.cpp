@@ -350,60 +350,94 @@ QList<QHash<QString, int>> optionCombinations(const Model& model)
 
 void rank(QList<Design>& designs)
 {
-    // Sorted by position (a design is large to move), then moved once.
-    QList<qsizetype> ranked(designs.size());
-    std::iota(ranked.begin(), ranked.end(), qsizetype(0));
-    const Design* all = designs.constData();
-    std::stable_sort(ranked.begin(), ranked.end(), [all](qsizetype i, qsizetype j) {
-        const Design &a = all[i], &b = all[j];
-        if (a.grounders != b.grounders)
-            return a.grounders < b.grounders;
-        if (a.length != b.length)
-            return a.length < b.length;
-        return a.resistance < b.resistance;
-    });
+    // Both orders are sorted on compact keys (a design is large, and the
+    // designs a sort compares lie far apart in memory). The position breaks
+    // ties, so each order is the one a stable sort gives. In a large search
+    // the designs are ranked (sorted and moved into their order) beside the
+    // Pareto walk, which reads only its keys and marks the front apart.
+    const std::size_t n = std::size_t(designs.size());
+    struct RankKey {
+        int grounders;
+        double length, resistance;
+        qsizetype at;
+    };
+    // The Pareto walk: by length, ties by resistance, then by life (best
+    // first), then in ranked order (for these ties: by grounders, then position).
+    struct WalkKey {
+        double length, resistance, life;
+        int grounders;
+        qsizetype at;
+    };
+    std::vector<RankKey> ranked(n);
+    std::vector<WalkKey> walk(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Design& d = designs.at(qsizetype(i));
+        ranked[i] = {d.grounders, d.length, d.resistance, qsizetype(i)};
+        walk[i] = {d.length, d.resistance, d.life, d.grounders, qsizetype(i)};
+    }
     QList<Design> sorted;
-    sorted.reserve(designs.size());
-    for (qsizetype i : ranked)
-        sorted << std::move(designs[i]);
-    designs = std::move(sorted);
+    const auto rankDesigns = [&] {
+        std::sort(ranked.begin(), ranked.end(), [](const RankKey& a, const RankKey& b) {
+            if (a.grounders != b.grounders)
+                return a.grounders < b.grounders;
+            if (a.length != b.length)
+                return a.length < b.length;
+            if (a.resistance != b.resistance)
+                return a.resistance < b.resistance;
+            return a.at < b.at;
+        });
+        sorted.reserve(qsizetype(n));
+        for (const RankKey& k : ranked)
+            sorted << std::move(designs[k.at]);
+    };
+    constexpr std::size_t kSideBySide = 20000;  // fewer: not worth a thread
+    std::thread ranking;
+    if (n >= kSideBySide)
+        ranking = std::thread(rankDesigns);
+    else
+        rankDesigns();
 
-    // Pareto front on (length ↓, resistance ↓, life ↑): walk by length (ties
-    // by resistance, then by life, best first); a design is beaten only by one
-    // walked before it. Checking the front found so far is enough: whatever
-    // beats a design that is beaten also beats this one.
-    Design* data = designs.data();
-    QList<qsizetype> order(designs.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [data](qsizetype a, qsizetype b) {
-        const Design &x = data[a], &y = data[b];
+    std::sort(walk.begin(), walk.end(), [](const WalkKey& x, const WalkKey& y) {
         if (x.length != y.length)
             return x.length < y.length;
         if (x.resistance != y.resistance)
             return x.resistance < y.resistance;
-        return x.life > y.life;
+        if (x.life != y.life)
+            return x.life > y.life;
+        if (x.grounders != y.grounders)
+            return x.grounders < y.grounders;
+        return x.at < y.at;
     });
-    QList<qsizetype> front;
-    qsizetype lastBeater = -1;  // neighbours in the walk are mostly beaten by the same design: asked first
-    for (qsizetype i : order) {
-        Design& d = data[i];
-        const auto beats = [&](qsizetype f) {
-            const Design& e = data[f];
+    // Pareto front on (length ↓, resistance ↓, life ↑): a design is beaten
+    // only by one walked before it. Checking the front found so far is enough:
+    // whatever beats a design that is beaten also beats this one.
+    std::vector<char> onFront(n, 0);  // by position before ranking
+    std::vector<WalkKey> front;
+    std::size_t lastBeater = 0;  // neighbours in the walk are mostly beaten by the same design: asked first
+    bool anyBeaten = false;
+    for (const WalkKey& d : walk) {
+        const auto beats = [&d](const WalkKey& e) {
             const bool noWorse = e.length <= d.length && e.resistance <= d.resistance && e.life >= d.life;
             const bool better = e.length < d.length || e.resistance < d.resistance || e.life > d.life;
             return noWorse && better;
         };
-        if (lastBeater >= 0 && beats(lastBeater)) {
-            d.pareto = false;
+        if (anyBeaten && beats(front[lastBeater]))
             continue;
-        }
         const auto beater = std::find_if(front.begin(), front.end(), beats);
-        d.pareto = beater == front.end();
-        if (d.pareto)
-            front << i;
-        else
-            lastBeater = *beater;
+        if (beater == front.end()) {
+            onFront[std::size_t(d.at)] = 1;
+            front.push_back(d);
+        } else {
+            lastBeater = std::size_t(beater - front.begin());
+            anyBeaten = true;
+        }
     }
+
+    if (ranking.joinable())
+        ranking.join();
+    for (std::size_t k = 0; k < n; ++k)
+        sorted[qsizetype(k)].pareto = onFront[std::size_t(ranked[k].at)] != 0;
+    designs = std::move(sorted);
 }
 
 Selection select(const Question& q, const Progress& progress)
