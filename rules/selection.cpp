@@ -516,6 +516,10 @@ Selection select(const Question& q, const Progress& progress)
     for (std::thread& w : workers)
         w.join();
 
+    qsizetype kept = 0;
+    for (const Task& task : tasks)
+        kept += task.designs.size();
+    outcome.designs.reserve(kept);
     Stats stats;
     for (Task& task : tasks) {
         outcome.evaluated += task.evaluated;
