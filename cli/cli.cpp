@@ -1,10 +1,12 @@
 #include "cli/cli.h"
 
 #include <cmath>
+#include <thread>
 
 #include <QFile>
 #include <QFileInfo>
 
+#include "cli/ordered_chunks.h"
 #include "cli/output.h"
 #include "cli/select.h"
 #include "rules/messages.h"
@@ -20,6 +22,10 @@ bool isReportFile(const QString& fileName);
 int writeReport(const Model& model, const Evaluation& ev, const QString& file, QTextStream& err);
 
 namespace {
+
+// Points of a sweep evaluated together on one worker thread: enough to make
+// handing them over cheap, few enough that the first rows come at once.
+constexpr qint64 kSweepChunk = 256;
 
 // A swept input: its values are worked out point by point, never stored.
 struct Sweep {
@@ -362,16 +368,30 @@ int listModels(const QStringList& args, QTextStream& out, QTextStream& err)
     return Success;
 }
 
-// The points of the grid in order, the first sweep varying slowest: sets
-// the swept inputs of `point` and calls `visit` until it returns false.
-template <typename Visit> void forEachPoint(const QList<Sweep>& sweeps, Request& point, Visit visit)
+// The number of points of the grid (checked against the limit beforehand).
+qint64 pointCount(const QList<Sweep>& sweeps)
+{
+    qint64 n = 1;
+    for (const Sweep& s : sweeps)
+        n *= s.count;
+    return n;
+}
+
+// The points [first, last) of the grid in order, the first sweep varying
+// slowest: sets the swept inputs of `point` and calls `visit` until it
+// returns false.
+template <typename Visit>
+void forEachPoint(const QList<Sweep>& sweeps, Request& point, qint64 first, qint64 last, Visit visit)
 {
     const qsizetype base = point.inputs.size() - sweeps.size();
     QList<qint64> index(sweeps.size(), 0);
-    for (qsizetype k = 0; k < sweeps.size(); ++k)
-        point.inputs[base + k].second = sweeps[k].valueAt(0);
-    for (;;) {
-        if (!visit(point))
+    for (qint64 k = sweeps.size() - 1, rest = first; k >= 0; --k) {
+        index[k] = rest % sweeps[k].count;
+        rest /= sweeps[k].count;
+        point.inputs[base + k].second = sweeps[k].valueAt(index[k]);
+    }
+    for (qint64 i = first; i < last; ++i) {
+        if (!visit(point) || i + 1 == last)
             return;
         qsizetype k = sweeps.size() - 1;
         while (k >= 0 && ++index[k] == sweeps[k].count) {
@@ -383,6 +403,11 @@ template <typename Visit> void forEachPoint(const QList<Sweep>& sweeps, Request&
             return;
         point.inputs[base + k].second = sweeps[k].valueAt(index[k]);
     }
+}
+
+template <typename Visit> void forEachPoint(const QList<Sweep>& sweeps, Request& point, Visit visit)
+{
+    forEachPoint(sweeps, point, 0, pointCount(sweeps), visit);
 }
 
 // The input and result columns of a sweep: the inputs of its first point,
@@ -439,10 +464,23 @@ bool runSweep(const Invocation& inv, QTextStream& out)
     // point also its report.
     point.full = inv.format == Format::Json;
     point.fields = point.full;
-    forEachPoint(inv.sweeps, point, [&](const Request& p) {
-        writer.add(inv.model->evaluate(p));
+    // Runs of points are evaluated and made into rows side by side on worker
+    // threads and written in order as they come.
+    const auto makeRows = [&](qint64 first, qint64 last) {
+        Request p = point;
+        SweepWriter::Rows rows;
+        forEachPoint(inv.sweeps, p, first, last, [&](const Request& q) {
+            writer.appendRow(rows, inv.model->evaluate(q));
+            return true;
+        });
+        return rows;
+    };
+    const auto writeRows = [&](const SweepWriter::Rows& rows) {
+        writer.write(rows);
         return out.status() == QTextStream::Ok;
-    });
+    };
+    const unsigned threads = qBound(1u, std::thread::hardware_concurrency(), 8u);
+    orderedChunks<SweepWriter::Rows>(pointCount(inv.sweeps), kSweepChunk, threads, makeRows, writeRows);
     writer.finish();
     out.flush();
     return out.status() == QTextStream::Ok;

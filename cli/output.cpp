@@ -1,6 +1,9 @@
 #include "cli/output.h"
 
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "rules/crosscheck.h"
 #include "rules/messages.h"
@@ -20,9 +23,16 @@ QList<QPair<QString, QString>> optionWords(const Model& model, const Request& re
 
 QString jsonNumber(double value)
 {
+    QString text;
+    appendJsonNumber(text, value);
+    return text;
+}
+
+void appendJsonNumber(QString& text, double value)
+{
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return QString::fromLatin1(buf, res.ptr - buf);
+    text += QLatin1StringView(buf, res.ptr - buf);
 }
 
 QString jsonString(const QString& text)
@@ -50,29 +60,74 @@ QString jsonString(const QString& text)
 
 namespace {
 
-QString csvField(const QString& text)
+// Whether a CSV cell must be quoted (it holds a comma, a quote or a line
+// break); `quotes` tells whether it holds a quote. Eight characters at a time
+// where the processor allows: a sweep's rows carry long warning texts.
+bool needsQuoting(const QString& text, bool& quotes)
 {
-    bool special = false, quote = false;
-    for (const QChar c : text) {
-        quote = quote || c == u'"';
-        special = special || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    unsigned quote = 0, other = 0;
+#if defined(__SSE2__)
+    const __m128i q = _mm_set1_epi16('"'), comma = _mm_set1_epi16(','), lf = _mm_set1_epi16('\n'),
+                  cr = _mm_set1_epi16('\r');
+    __m128i seenQuote = _mm_setzero_si128(), seenOther = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        seenQuote = _mm_or_si128(seenQuote, _mm_cmpeq_epi16(v, q));
+        seenOther = _mm_or_si128(seenOther, _mm_or_si128(_mm_cmpeq_epi16(v, comma),
+                                                         _mm_or_si128(_mm_cmpeq_epi16(v, lf), _mm_cmpeq_epi16(v, cr))));
     }
-    if (!special)
-        return text;
-    QString quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += u'"';
-    if (quote) {
+    quote = unsigned(_mm_movemask_epi8(seenQuote));
+    other = unsigned(_mm_movemask_epi8(seenOther));
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = chars[i];
+        quote |= c == u'"';
+        other |= (c == u',') | (c == u'\n') | (c == u'\r');
+    }
+    quotes = quote != 0;
+    return (quote | other) != 0;
+}
+
+// Appends a CSV cell: the text, in quotes (its own quotes doubled) when it
+// holds a comma, a quote or a line break.
+void appendCsvField(QString& line, const QString& text)
+{
+    bool quotes = false;
+    if (!needsQuoting(text, quotes)) {
+        line += text;
+        return;
+    }
+    line += u'"';
+    if (quotes) {
         for (const QChar c : text) {
-            quoted += c;
+            line += c;
             if (c == u'"')
-                quoted += u'"';
+                line += u'"';
         }
     } else {
-        quoted += text;
+        line += text;
     }
-    quoted += u'"';
-    return quoted;
+    line += u'"';
+}
+
+// The text of the input `name` at an evaluation: of its field, or of its
+// value when the point was evaluated for its figures only (the values mostly
+// come in the columns' order: `column` is tried first).
+const QString& inputText(const Evaluation& ev, const QString& name, qsizetype column)
+{
+    static const QString none;
+    if (column < ev.values.size() && name == QLatin1String(ev.values[column].word))
+        return ev.values[column].text;
+    for (const Value& v : ev.values)
+        if (name == QLatin1String(v.word))
+            return v.text;
+    for (const Field& f : ev.inputs)
+        if (f.name == name)
+            return f.text;
+    return none;
 }
 
 QString failureText(const Evaluation& ev)
@@ -237,9 +292,27 @@ SweepWriter::SweepWriter(QTextStream& out, Format format, const Model& model, co
 
 void SweepWriter::add(const Evaluation& ev)
 {
+    Rows rows;
+    appendRow(rows, ev);
+    write(rows);
+}
+
+void SweepWriter::write(const Rows& rows)
+{
     if (!m_started)
         writeHeader();
-    writeRow(ev);
+    switch (m_format) {
+    case Format::Json:
+        if (rows.count)
+            m_out << (m_rows ? ",\n" : "\n") << rows.text;
+        break;
+    case Format::Csv: m_out << rows.text; break;
+    case Format::Text:
+        for (const QStringList& row : rows.cells)
+            writeTextRow(row);
+        break;
+    }
+    m_rows += rows.count;
 }
 
 void SweepWriter::writeHeader()
@@ -303,51 +376,67 @@ void SweepWriter::flushTextBlock(bool more)
     m_textBlock.clear();
 }
 
-void SweepWriter::writeRow(const Evaluation& ev)
+// A CSV line: the inputs, the results, the message, then the classical
+// range, the model's ratio to it and its warnings.
+void SweepWriter::appendCsvRow(QString& line, const Evaluation& ev) const
 {
-    if (m_format == Format::Json) {
-        m_out << (m_rows++ ? ",\n" : "\n") << "    {\n";
-        writeJsonBody(m_out, ev, QStringLiteral("      "));
-        writeJsonCrosscheck(m_out, m_model, m_request, ev, QStringLiteral("      "));
-        m_out << "\n    }";
-        return;
-    }
-    QStringList row;
-    row.reserve(m_inputs.size() + m_results.size() + 1);
-    for (const QString& name : std::as_const(m_inputs)) {
-        QString text;
-        for (const Field& f : ev.inputs)
-            if (f.name == name) {
-                text = f.text;
-                break;
-            }
-        for (const Value& v : ev.values)  // a point evaluated for its figures only
-            if (name == QLatin1String(v.word)) {
-                text = v.text;
-                break;
-            }
-        row << (m_format == Format::Csv ? csvField(text) : text);
+    for (qsizetype k = 0; k < m_inputs.size(); ++k) {
+        if (k)
+            line += u',';
+        appendCsvField(line, inputText(ev, m_inputs[k], k));
     }
     const bool ok = ev.outcome == Outcome::Ok;
-    for (qsizetype i = 0; i < m_results.size(); ++i)
-        row << (ok && i < ev.results.size() ? (m_format == Format::Csv ? jsonNumber(ev.results[i].value)
-                                                                       : numtext::floatToStr(ev.results[i].value))
-                                            : QString());
-    if (m_format == Format::Csv) {
-        row << (ok ? QString() : csvField(failureText(ev)));
-        const auto c = crosscheckOf(m_model, m_request, ev);
-        row << (c ? jsonNumber(c->low) : QString()) << (c ? jsonNumber(c->high) : QString())
-            << (c ? jsonNumber(c->ratio) : QString()) << (c ? csvField(c->warnings.join(QLatin1Char(' '))) : QString());
-        m_out << row.join(QLatin1Char(',')) << '\n';
+    for (qsizetype i = 0; i < m_results.size(); ++i) {
+        if (!m_inputs.isEmpty() || i)
+            line += u',';
+        if (ok && i < ev.results.size())
+            appendJsonNumber(line, ev.results[i].value);
+    }
+    if (!m_inputs.isEmpty() || !m_results.isEmpty())
+        line += u',';
+    if (!ok)
+        appendCsvField(line, failureText(ev));
+    if (const auto c = crosscheckOf(m_model, m_request, ev)) {
+        for (double value : {c->low, c->high, c->ratio}) {
+            line += u',';
+            appendJsonNumber(line, value);
+        }
+        line += u',';
+        appendCsvField(line, c->warnings.join(u' '));
     } else {
+        line += QLatin1String(",,,,");
+    }
+    line += u'\n';
+}
+
+void SweepWriter::appendRow(Rows& rows, const Evaluation& ev) const
+{
+    if (m_format == Format::Json) {
+        QTextStream point(&rows.text);
+        point << (rows.count++ ? ",\n" : "") << "    {\n";
+        writeJsonBody(point, ev, QStringLiteral("      "));
+        writeJsonCrosscheck(point, m_model, m_request, ev, QStringLiteral("      "));
+        point << "\n    }";
+        return;
+    }
+    if (m_format == Format::Csv) {
+        appendCsvRow(rows.text, ev);
+    } else {
+        QStringList row;
+        row.reserve(m_inputs.size() + m_results.size() + 1);
+        for (qsizetype k = 0; k < m_inputs.size(); ++k)
+            row << inputText(ev, m_inputs[k], k);
+        const bool ok = ev.outcome == Outcome::Ok;
+        for (qsizetype i = 0; i < m_results.size(); ++i)
+            row << (ok && i < ev.results.size() ? numtext::floatToStr(ev.results[i].value) : QString());
         // One line per point in the table: line breaks of a message become spaces.
         row << (ok ? QString()
                    : failureText(ev)
                          .replace(QLatin1String("\n\r"), QLatin1String(" "))
                          .replace(QLatin1String("\r\n"), QLatin1String(" ")));
-        writeTextRow(row);
+        rows.cells << row;
     }
-    ++m_rows;
+    ++rows.count;
 }
 
 void SweepWriter::finish()

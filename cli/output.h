@@ -30,6 +30,16 @@ public:
     void add(const rules::models::Evaluation& ev);
     void finish();
 
+    // Rows made apart from the writer, on any thread, and written later in
+    // the order of their points.
+    struct Rows {
+        QString text;              // CSV lines, or JSON points with the commas between them
+        QList<QStringList> cells;  // text format: each row's cells, aligned when written
+        qsizetype count = 0;
+    };
+    void appendRow(Rows& rows, const rules::models::Evaluation& ev) const;
+    void write(const Rows& rows);
+
     // Text format: the widest text a column can take over the whole sweep,
     // where it is known beforehand (a swept input, from its range). Used once
     // the sweep outgrows its first block.
@@ -42,7 +52,7 @@ public:
     static constexpr qsizetype kResultWidth = 16;
 
 private:
-    void writeRow(const rules::models::Evaluation& ev);
+    void appendCsvRow(QString& line, const rules::models::Evaluation& ev) const;
     void writeHeader();
     void writeTextRow(const QStringList& row);
     void flushTextBlock(bool more);
@@ -63,6 +73,7 @@ private:
 
 // JSON number text that reads back to the same double (shortest round trip).
 QString jsonNumber(double value);
+void appendJsonNumber(QString& text, double value);
 QString jsonString(const QString& text);
 
 }  // namespace cli

@@ -1,6 +1,10 @@
 #include "rules/crosscheck.h"
 
+#include <QStringBuilder>
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <cmath>
 
 #include "formulas/classical.h"
 #include "text/numtext.h"
@@ -13,12 +17,20 @@ namespace {
 
 QString ohm(double value) { return numtext::formatFloat(value, QStringLiteral("0.00")); }
 QString times(double value) { return numtext::formatFloat(value, QStringLiteral("0.0")); }
+// A number as QString::number writes it (six significant digits), made
+// directly for the whole numbers a count or a band limit is.
+QString numberText(double n)
+{
+    return n > 0 && n < 1e6 && n == std::floor(n) ? numtext::wholeText(int(n)) : QString::number(n);
+}
 
 // One electrode alone, every variant that applies, ohm: a surface grounder's
 // top at its depth and at the surface; a well's string with the surface and
 // in full space; a horizontal grounder at its depth. An activator body counts
 // as the electrode, plus the layer between it and the grounder.
-QList<double> singles(const Geometry& g)
+using Values = QVarLengthArray<double, 4>;
+
+Values singles(const Geometry& g)
 {
     const Electrode& body = g.backfill ? *g.backfill : g.anode;
     double layer = 0;
@@ -28,7 +40,7 @@ QList<double> singles(const Geometry& g)
             return {};
         layer = *l;
     }
-    QList<std::optional<double>> variants;
+    QVarLengthArray<std::optional<double>, 2> variants;
     if (!g.vertical) {
         variants << cl::horizontalRod(g.rho, body.length, body.diameter, g.top);
     } else {
@@ -36,42 +48,47 @@ QList<double> singles(const Geometry& g)
         variants << (g.deep ? cl::rodFullSpace(g.rho, body.length, body.diameter)
                             : cl::verticalRod(g.rho, body.length, body.diameter));
     }
-    QList<double> values;
+    Values values;
     for (const std::optional<double>& v : variants)
         if (v)
-            values << *v + layer;
+            values.append(*v + layer);
     return values;
 }
 
-// The model's resistance against the range and the known weak regions.
+// The model's resistance against the range and the known weak regions. The
+// sentences are put together piece by piece (a sweep makes them for every
+// point).
 QStringList warningsOf(const Geometry& g, const Crosscheck& c)
 {
     QStringList w;
     const double n = g.count;
     if (c.model > kRatioHigh * c.high)
-        w << QStringLiteral("Сопротивление по модели (%1 Ом) в %2 раза больше верхней границы классической оценки "
-                            "(%3 Ом): результат модели здесь недостоверен.")
-                 .arg(ohm(c.model), times(c.model / c.high), ohm(c.high));
+        w << u"Сопротивление по модели (" % ohm(c.model) % u" Ом) в " % times(c.model / c.high)
+                 % u" раза больше верхней границы классической оценки (" % ohm(c.high)
+                 % u" Ом): результат модели здесь недостоверен.";
     else if (c.model < kRatioLow * c.low)
-        w << QStringLiteral("Сопротивление по модели (%1 Ом) в %2 раза меньше нижней границы классической оценки "
-                            "(%3 Ом): результат модели здесь недостоверен.")
-                 .arg(ohm(c.model), times(c.low / c.model), ohm(c.low));
+        w << u"Сопротивление по модели (" % ohm(c.model) % u" Ом) в " % times(c.low / c.model)
+                 % u" раза меньше нижней границы классической оценки (" % ohm(c.low)
+                 % u" Ом): результат модели здесь недостоверен.";
     if (n >= 2 && g.spacing < kShortSpacing)
-        w << QStringLiteral("Расстояние %1 м меньше 1 м: формула модели делит на ln(2a), и при таком расстоянии "
-                            "ее результат недостоверен.")
-                 .arg(numtext::formatFloat(g.spacing, QStringLiteral("0.00")));
+        w << u"Расстояние " % ohm(g.spacing)
+                 % u" м меньше 1 м: формула модели делит на ln(2a), и при таком расстоянии ее результат "
+                   u"недостоверен.";
     if (n >= 2 && c.model > c.singleHigh)
-        w << QStringLiteral("Сопротивление группы из %1 %2 по модели (%3 Ом) больше, чем у одного заземлителя "
-                            "по классическим формулам (не более %4 Ом): так не бывает, результат недостоверен.")
-                 .arg(QString::number(n), g.countNoun, ohm(c.model), ohm(c.singleHigh));
-    else if (n >= 2 && c.model < c.singleLow / n)
-        w << QStringLiteral("Сопротивление группы из %1 %2 по модели (%3 Ом) ниже, чем у %1 независимых "
-                            "заземлителей (не менее %4 Ом): модель занижает сопротивление.")
-                 .arg(QString::number(n), g.countNoun, ohm(c.model), ohm(c.singleLow / n));
+        w << u"Сопротивление группы из " % numberText(n) % u' ' % g.countNoun % u" по модели (" % ohm(c.model)
+                 % u" Ом) больше, чем у одного заземлителя по классическим формулам (не более " % ohm(c.singleHigh)
+                 % u" Ом): так не бывает, результат недостоверен.";
+    else if (n >= 2 && c.model < c.singleLow / n) {
+        const QString count = numberText(n);
+        w << u"Сопротивление группы из " % count % u' ' % g.countNoun % u" по модели (" % ohm(c.model)
+                 % u" Ом) ниже, чем у " % count % u" независимых заземлителей (не менее " % ohm(c.singleLow / n)
+                 % u" Ом): модель занижает сопротивление.";
+    }
     if (g.rhoSensitive && (g.rho < kRhoLow || g.rho > kRhoHigh))
-        w << QStringLiteral("Удельное сопротивление грунта %1 Ом·м вне диапазона %2–%3 Ом·м, в котором формула "
-                            "модели следует за ним: результат может заметно отличаться от действительного.")
-                 .arg(numtext::floatToStr(g.rho), QString::number(kRhoLow), QString::number(kRhoHigh));
+        w << u"Удельное сопротивление грунта " % numtext::floatToStr(g.rho) % u" Ом·м вне диапазона "
+                 % numberText(kRhoLow) % u'–' % numberText(kRhoHigh)
+                 % u" Ом·м, в котором формула модели следует за ним: результат может заметно отличаться от "
+                   u"действительного.";
     return w;
 }
 
@@ -82,19 +99,19 @@ std::optional<Crosscheck> crosscheck(const QString& code, const models::PageStat
     const std::optional<Geometry> g = geometryOf(code, state);
     if (!g || !(g->count >= 1) || !(outOm > 0))
         return std::nullopt;
-    const QList<double> one = singles(*g);
+    const Values one = singles(*g);
     if (one.isEmpty())
         return std::nullopt;
     // Centres of neighbours: the gap plus a diameter (side by side) or a
     // length (end to end in a trench).
     const double centres =
         g->spacing + (g->vertical ? (g->backfill ? *g->backfill : g->anode).diameter : g->anode.length);
-    QList<double> rows;
+    QVarLengthArray<double, 8> rows;
     for (double single : one)
         for (const auto& row :
              {cl::rowSunde(single, g->rho, g->count, centres), cl::rowHarmonic(single, g->rho, g->count, centres)})
             if (row)
-                rows << *row;
+                rows.append(*row);
     if (rows.isEmpty())
         return std::nullopt;
     Crosscheck c;

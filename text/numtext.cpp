@@ -1,6 +1,7 @@
 #include "text/numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -19,11 +20,79 @@ struct Decimal {
     int exp = 0;
 };
 
+// 10^0 … 10^22, exact.
+constexpr auto kPowersOf10 = [] {
+    std::array<unsigned __int128, 23> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The 15 significant digits of |value| in [1e-8, 1e15), rounded as the
+// library's conversion rounds them (to nearest, ties to even), from the
+// value's binary form in integer arithmetic: |value| = m / 2^s exactly, and
+// the digits are round(m · 10^k / 2^s) for the k that makes them fifteen.
+// False outside that range. Numbers are formatted over and over (every
+// report figure, every row of a sweep), and the general conversion costs
+// several times more.
+bool toDecimal15Exact(double value, Decimal& d)
+{
+    const double a = std::fabs(value);
+    if (!(a >= 1e-8 && a < 1e15))
+        return false;
+    using U128 = unsigned __int128;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int field = int(bits >> 52);  // normal here: 1e-8 > 2^-1022
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int s = 1075 - field;                                                      // 3 … 80 in this range
+    constexpr std::uint64_t kLow = 100000000000000ULL, kHigh = 1000000000000000ULL;  // 10^14, 10^15
+    // floor(log10 2^e), which is the decimal exponent or one below it.
+    int exp = ((field - 1023) * 78913) >> 18;
+    std::uint64_t n = 0;
+    U128 rest = 0, half = 0;
+    for (;;) {
+        const int k = 14 - exp;
+        if (k < 0 || k > 22)  // 2^53 · 10^22 < 2^128
+            return false;
+        const U128 scaled = U128(m) * kPowersOf10[k];
+        const U128 whole = scaled >> s;
+        rest = scaled - (whole << s);
+        half = U128(1) << (s - 1);
+        if (whole < kLow) {
+            --exp;
+        } else if (whole >= kHigh) {
+            ++exp;
+        } else {
+            n = std::uint64_t(whole);
+            break;
+        }
+    }
+    if (rest > half || (rest == half && (n & 1)))
+        ++n;
+    if (n == kHigh) {
+        n = kLow;
+        ++exp;
+    }
+    char digits[15];
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = char('0' + n % 10);
+        n /= 10;
+    }
+    d.negative = std::signbit(value);
+    d.digits.assign(digits, sizeof digits);
+    d.exp = exp;
+    return true;
+}
+
 // Decimal text of a finite value with 15 significant digits (locale-independent;
 // to_chars rounds the exact binary value to nearest).
 Decimal toDecimal15(double value)
 {
     Decimal d;
+    if (toDecimal15Exact(value, d))
+        return d;
     d.negative = std::signbit(value);
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);

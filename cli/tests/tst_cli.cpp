@@ -49,6 +49,7 @@ private slots:
     void failures();
     void sweep();
     void sweepFailedPoints();
+    void sweepOverManyRuns();
     void crosscheck();
     void jsonReadsBack_data();
     void jsonReadsBack();
@@ -192,6 +193,28 @@ void TestCli::sweep()
     const Run s = calc({"QLCS", "--sweep", "ia=0.1:0.3:0.1", "--format", "csv"});
     QCOMPARE(s.status, 0);
     QCOMPARE(s.out.count("\n0.3,") + s.out.count(",0.3,"), 1);
+}
+
+// A grid long enough to be computed in many runs side by side: its rows come
+// in the grid's order, and a row at the edge of a run is the point's own
+// figures, as one evaluation of it gives them.
+void TestCli::sweepOverManyRuns()
+{
+    const Run r = calc({"QFC", "--sweep", "ne=2:14:2", "--sweep", "pg=1:100:1", "--format", "csv"});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 701);
+    for (int i = 0; i < 700; ++i) {
+        const QStringList f = lines[i + 1].split(',');
+        QCOMPARE(f[2] + '/' + f[0], QString::number(2 + 2 * (i / 100)) + '/' + QString::number(1 + i % 100));
+    }
+    for (int i : {0, 255, 256, 511, 512, 699}) {
+        const Run single = calc({"QFC", "ne=" + QString::number(2 + 2 * (i / 100)),
+                                 "pg=" + QString::number(1 + i % 100), "--format", "csv"});
+        const QStringList one = single.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(one.size() == 2, qPrintable(single.err));
+        QCOMPARE(lines[i + 1], one[1]);
+    }
 }
 
 void TestCli::sweepFailedPoints()

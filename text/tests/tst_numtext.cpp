@@ -12,7 +12,9 @@
 #include <functional>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -31,6 +33,7 @@ private slots:
     void formatFloat();
     void floatToStr_data();
     void floatToStr();
+    void floatToStrAgreesWithReference();
     void fixed3_data();
     void fixed3();
     void tryParse_data();
@@ -133,6 +136,13 @@ void TstNumText::floatToStr_data()
         {"1.234e16", 1.234e16, "1.234E16"},
         {"15 integer digits", 123456789012345.0, "123456789012345"},
         {"16 integer digits", 1234567890123456.0, "1.23456789012346E15"},
+        // Exact halves at the 16th digit go to the even digit.
+        {"half, to even", 100000000000000.5, "100000000000000"},
+        {"half, odd digit up", 100000000000001.5, "100000000000002"},
+        {"half, carried to 1E15", 999999999999999.5, "1E15"},
+        {"half in the decimals", 100000000000.0625, "100000000000.062"},
+        {"1e-8", 1e-8, "1E-8"},
+        {"17 digits", 123456.78901234567, "123456.789012346"},
         {"-7.5", -7.5, "-7.5"},
         {"-1.5e-7", -1.5e-7, "-1.5E-7"},
         {"zero", 0.0, "0"},
@@ -150,6 +160,53 @@ void TstNumText::floatToStr()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(numtext::floatToStr(value), expected);
+}
+
+// The 15 significant digits against the library's conversion (rounding the
+// exact binary value to nearest, halves to even), over every magnitude and
+// over exact halves at the 16th digit (odd M over 2^j whose decimal
+// expansion has 16 digits).
+void TstNumText::floatToStrAgreesWithReference()
+{
+    const auto reference = [](double v) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+        std::string digits;
+        const char* e = std::find(buf, res.ptr, 'e');
+        for (const char* c = buf; c < e; ++c)
+            if (*c != '.')
+                digits += *c;
+        const int exp = std::atoi(e + 1);
+        while (digits.size() > 1 && digits.back() == '0')
+            digits.pop_back();
+        std::string text;
+        if (exp >= -5 && exp <= 14) {
+            std::string whole = exp >= 0 ? digits.substr(0, std::min<std::size_t>(digits.size(), exp + 1)) : "0";
+            whole.append(std::size_t(std::max(0, exp + 1 - int(digits.size()))), '0');
+            const std::string fraction = exp >= 0 ? (digits.size() > std::size_t(exp + 1) ? digits.substr(exp + 1) : "")
+                                                  : std::string(std::size_t(-exp - 1), '0') + digits;
+            text = fraction.empty() ? whole : whole + '.' + fraction;
+        } else {
+            text = digits.substr(0, 1) + (digits.size() > 1 ? '.' + digits.substr(1) : "") + 'E' + std::to_string(exp);
+        }
+        return QString::fromStdString((v < 0 ? "-" : "") + text);
+    };
+    QRandomGenerator random(20261213);
+    const auto check = [&](double v) { QCOMPARE(numtext::floatToStr(v), reference(v)); };
+    for (int round = 0; round < 100000; ++round) {
+        const double v = std::pow(10.0, random.generateDouble() * 26 - 10) * (round % 2 ? -1 : 1);
+        check(v);
+        check(std::nextafter(v, 0.0));
+    }
+    for (int j = 1; j <= 22; ++j) {
+        double power5 = std::pow(5.0, j);
+        const double low = std::ceil(1e15 / power5), high = std::floor(1e16 / power5);
+        for (int round = 0; round < 2000 && low < high; ++round) {
+            const quint64 m = quint64(low + std::floor(random.generateDouble() * (high - low))) | 1u;
+            if (double(m) * power5 < 1e16)
+                check(std::ldexp(double(m), -j));
+        }
+    }
 }
 
 void TstNumText::fixed3_data()
