@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <charconv>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -194,11 +195,6 @@ void writeJsonHead(QTextStream& out, const Model& model, const Request& request,
     out << "},\n";
 }
 
-QString padded(const QString& text, qsizetype width)
-{
-    return text + QString(qMax<qsizetype>(0, width - text.size()), QLatin1Char(' '));
-}
-
 // Widens `widths` to the row's cells (the last cell is not padded).
 void widen(QList<qsizetype>& widths, const QStringList& row)
 {
@@ -212,12 +208,25 @@ void widen(QList<qsizetype>& widths, const QStringList& row)
 void writeAlignedRow(QTextStream& out, const QStringList& row, const QList<qsizetype>& widths,
                      const QString& indent = QString())
 {
-    QString line = indent;
+    // Each cell but the last padded to its column and two spaces after it,
+    // written into one string of the line's length; no spaces at its end.
+    qsizetype size = indent.size() + 1;
     for (qsizetype i = 0; i < row.size(); ++i)
-        line += i + 1 < row.size() ? padded(row[i], widths.value(i)) + QLatin1String("  ") : row[i];
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    out << line << '\n';
+        size += i + 1 < row.size() ? qMax(widths.value(i), row[i].size()) + 2 : row[i].size();
+    QString line(size, Qt::Uninitialized);
+    QChar* at = line.data();
+    const auto put = [&at](const QString& text) { at = std::copy(text.cbegin(), text.cend(), at); };
+    put(indent);
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        put(row[i]);
+        if (i + 1 < row.size())
+            at = std::fill_n(at, qMax(widths.value(i), row[i].size()) - row[i].size() + 2, u' ');
+    }
+    while (at > line.data() && at[-1] == u' ')
+        --at;
+    *at++ = u'\n';
+    line.truncate(at - line.data());
+    out << line;
 }
 
 void writeAligned(QTextStream& out, const QList<QStringList>& rows, const QString& indent = QString())
