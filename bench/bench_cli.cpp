@@ -85,8 +85,9 @@ BENCHMARK_CAPTURE(BM_EvaluatePointFields, QND, "QND");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QND, "QND");
 
-// ladarit-calc MODEL --sweep NAME=FROM:TO:STEP --format csv > file
-void BM_SweepCsv100k(benchmark::State& state, const char* code, const char* sweep)
+// ladarit-calc MODEL --sweep NAME=FROM:TO:STEP --format FORMAT > file. The
+// points are evaluated on worker threads: the time is the wall time.
+void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, const char* format)
 {
     QTemporaryFile file;
     if (!file.open()) {
@@ -94,7 +95,7 @@ void BM_SweepCsv100k(benchmark::State& state, const char* code, const char* swee
         return;
     }
     const QStringList args{QString::fromLatin1(code), QStringLiteral("--sweep"), QString::fromLatin1(sweep),
-                           QStringLiteral("--format"), QStringLiteral("csv")};
+                           QStringLiteral("--format"), QString::fromLatin1(format)};
     qint64 rows = 0;
     for (auto _ : state) {
         file.resize(0);
@@ -113,9 +114,26 @@ void BM_SweepCsv100k(benchmark::State& state, const char* code, const char* swee
 }
 
 // 99,901 points each: the resistivity from 1 to 1000 Ω·m in steps of 0.01.
-BENCHMARK_CAPTURE(BM_SweepCsv100k, QFC_pg, "QFC", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_SweepCsv100k, QND_pg, "QND", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_SweepCsv100k, QFS_pg, "QFS", "pg=1:1000:0.01")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Sweep100k, QFC_pg_csv, "QFC", "pg=1:1000:0.01", "csv")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sweep100k, QND_pg_csv, "QND", "pg=1:1000:0.01", "csv")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sweep100k, QFS_pg_csv, "QFS", "pg=1:1000:0.01", "csv")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sweep100k, QFC_pg_text, "QFC", "pg=1:1000:0.01", "text")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Sweep100k, QND_pg_text, "QND", "pg=1:1000:0.01", "text")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 // Peak memory of a text sweep of 1,000,000 points (QFC, the resistivity from
 // 1 to 10000.99 Ω·m in steps of 0.01) written to a file. The sweep runs in a
