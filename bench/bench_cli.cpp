@@ -114,26 +114,16 @@ void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, 
 }
 
 // 99,901 points each: the resistivity from 1 to 1000 Ω·m in steps of 0.01.
-BENCHMARK_CAPTURE(BM_Sweep100k, QFC_pg_csv, "QFC", "pg=1:1000:0.01", "csv")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Sweep100k, QND_pg_csv, "QND", "pg=1:1000:0.01", "csv")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Sweep100k, QFS_pg_csv, "QFS", "pg=1:1000:0.01", "csv")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Sweep100k, QFC_pg_text, "QFC", "pg=1:1000:0.01", "text")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Sweep100k, QND_pg_text, "QND", "pg=1:1000:0.01", "text")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
+#define LADARIT_SWEEP_100K(name, code, format)                                                                         \
+    BENCHMARK_CAPTURE(BM_Sweep100k, name, code, "pg=1:1000:0.01", format)                                              \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(5)                                                                                                \
+        ->UseRealTime()
+LADARIT_SWEEP_100K(QFC_pg_csv, "QFC", "csv");
+LADARIT_SWEEP_100K(QND_pg_csv, "QND", "csv");
+LADARIT_SWEEP_100K(QFS_pg_csv, "QFS", "csv");
+LADARIT_SWEEP_100K(QFC_pg_text, "QFC", "text");
+LADARIT_SWEEP_100K(QND_pg_text, "QND", "text");
 
 // Peak memory of a text sweep of 1,000,000 points (QFC, the resistivity from
 // 1 to 10000.99 Ω·m in steps of 0.01) written to a file. The sweep runs in a
