@@ -176,7 +176,7 @@ void TstNumText::floatToStrAgreesWithReference()
         for (const char* c = buf; c < e; ++c)
             if (*c != '.')
                 digits += *c;
-        const int exp = std::atoi(e + 1);
+        const int exp = std::atoi(std::string(e + 1, static_cast<const char*>(res.ptr)).c_str());  // no terminator
         while (digits.size() > 1 && digits.back() == '0')
             digits.pop_back();
         std::string text;
