@@ -4,6 +4,7 @@
 #include "rules/lists.h"
 #include "rules/literal_text.h"
 #include "text/numtext.h"
+#include "text/permanent_text.h"
 
 namespace rules::chain {
 
@@ -24,29 +25,29 @@ QString defaultCurrent(const Page& page, int well, double ne, double nei, double
     return numtext::floatToStr(ne * nei * nc * rangeMinMax(page, well).min / 2);
 }
 
-QStringList anodeCountList()
+const QStringList& anodeCountList()
 {
-    static const QStringList list = countList(1, 6, 1);
+    static const QStringList& list = keptCountList(1, 6, 1);
     return list;
 }
 
-QStringList wellCountList() { return anodeCountList(); }
+const QStringList& wellCountList() { return anodeCountList(); }
 
-QStringList electrodeCountList()
+const QStringList& electrodeCountList()
 {
-    static const QStringList list = countList(1, 5, 1);
+    static const QStringList& list = keptCountList(1, 5, 1);
     return list;
 }
 
-QStringList electrodeSpacingList()
+const QStringList& electrodeSpacingList()
 {
-    static const QStringList list{numtext::floatToStr(1.7), numtext::floatToStr(3.4)};
+    static const QStringList list = numtext::permanentTexts({numtext::floatToStr(1.7), numtext::floatToStr(3.4)});
     return list;
 }
 
-QStringList casingList(int well)
+const QStringList& casingList(int well)
 {
-    static const QStringList all = casingDiameterList();
+    static const QStringList all = numtext::permanentTexts(casingDiameterList());
     static const QStringList open{all.at(1)};
     return well == Open ? open : all;
 }

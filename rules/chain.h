@@ -40,12 +40,12 @@ RangeMinMax rangeMinMax(const Page& page, int well);
 CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc);
 QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc);
 
-QStringList anodeCountList();        // 1 … 6
-QStringList wellCountList();         // 1 … 6
-QStringList electrodeCountList();    // 1 … 5
-QStringList electrodeSpacingList();  // "1.7", "3.4"
+const QStringList& anodeCountList();        // 1 … 6
+const QStringList& wellCountList();         // 1 … 6
+const QStringList& electrodeCountList();    // 1 … 5
+const QStringList& electrodeSpacingList();  // "1.7", "3.4"
 // Casing diameters, mm: all seven in a closed well, only "245" in an open one.
-QStringList casingList(int well);
+const QStringList& casingList(int well);
 QString defaultResistivity();  // "50"
 
 // Minimum depth: L0 = (ne·nei − 1)·me, then L0 + (well index + 1) + the

@@ -6,12 +6,13 @@
 
 namespace rules::completesurface {
 
-QStringList anodeCountList(const Page& page)
+const QStringList& anodeCountList(const Page& page)
 {
-    static const QStringList qnc = countList(2, kQNC.anodesTo, 2), qlcs = countList(2, kQLCS.anodesTo, 2);
+    static const QStringList& qnc = keptCountList(2, kQNC.anodesTo, 2);
+    static const QStringList& qlcs = keptCountList(2, kQLCS.anodesTo, 2);
     if (page.anodesTo == kQNC.anodesTo)
         return qnc;
-    return page.anodesTo == kQLCS.anodesTo ? qlcs : countList(2, page.anodesTo, 2);
+    return page.anodesTo == kQLCS.anodesTo ? qlcs : keptCountList(2, page.anodesTo, 2);
 }
 
 QStringList spacingList(const Page& page, double depth)

@@ -3,8 +3,12 @@
 #include <QHash>
 
 #include <bit>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "text/numtext.h"
+#include "text/permanent_text.h"
 
 namespace rules {
 
@@ -70,7 +74,37 @@ QStringList countList(int start, int ends, int step)
     return items;
 }
 
-QStringList activatorVolumeList()
+namespace {
+
+// Kept lists by their arguments; never destroyed, so that a reference handed
+// out stays valid through the program's exit. std::map keeps its elements in
+// place as it grows.
+template <class Key> const QStringList& kept(const Key& key, QStringList (*make)(const Key&))
+{
+    static std::mutex mutex;
+    static auto* lists = new std::map<Key, QStringList>;
+    const std::lock_guard lock(mutex);
+    auto it = lists->find(key);
+    if (it == lists->end())
+        it = lists->emplace(key, numtext::permanentTexts(make(key))).first;
+    return it->second;
+}
+
+}  // namespace
+
+const QStringList& keptCountList(int start, int ends, int step)
+{
+    using Key = std::tuple<int, int, int>;
+    return kept<Key>({start, ends, step}, [](const Key& k) { return std::apply(countList, k); });
+}
+
+const QStringList& keptValueList(double start, double ends, double step, const QString& pattern)
+{
+    using Key = std::tuple<double, double, double, QString>;
+    return kept<Key>({start, ends, step, pattern}, [](const Key& k) { return std::apply(valueList, k); });
+}
+
+const QStringList& activatorVolumeList()
 {
     static const QStringList list{QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"),
                                   QStringLiteral("0.100 [2 мешка]"), QStringLiteral("0.125 [2.5 мешка]"),

@@ -26,8 +26,14 @@ QStringList wellSpacingList(double hc);
 // ends < start and the step is negative).
 QStringList countList(int start, int ends, int step);
 
+// The lists as above, made once and kept for the program's life (their items
+// permanent texts): the lists of the pages' controls, which every evaluation
+// reads. The same arguments give the same list object.
+const QStringList& keptCountList(int start, int ends, int step);
+const QStringList& keptValueList(double start, double ends, double step, const QString& pattern);
+
 // The five fixed volumes of coke-mineral activator per grounder (m³ and bags).
-QStringList activatorVolumeList();
+const QStringList& activatorVolumeList();
 
 // Outer diameters of casing pipes, mm.
 inline constexpr std::array<double, 7> CasingDiameters = {219, 245, 273, 299, 325, 377, 426};

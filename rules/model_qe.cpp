@@ -6,14 +6,15 @@
 #include "rules/model_support.h"
 #include "rules/qe.h"
 #include "text/numtext.h"
+#include "text/permanent_text.h"
 
 namespace rules::models {
 
 namespace {
 
-QStringList casings()
+const QStringList& casings()
 {
-    static const QStringList list = casingDiameterList();
+    static const QStringList list = numtext::permanentTexts(casingDiameterList());
     return list;
 }
 

@@ -21,15 +21,15 @@ QString defaultCurrent(double ne, double nc, double le)
     return numtext::floatToStr(ne * nc * le * rangeMinMax().min / 2);
 }
 
-QStringList anodeCountList()
+const QStringList& anodeCountList()
 {
-    static const QStringList list = countList(1, 6, 1);
+    static const QStringList& list = keptCountList(1, 6, 1);
     return list;
 }
 
-QStringList wellCountList()
+const QStringList& wellCountList()
 {
-    static const QStringList list = countList(1, 5, 1);
+    static const QStringList& list = keptCountList(1, 5, 1);
     return list;
 }
 QString defaultResistivity() { return QStringLiteral("50"); }

@@ -32,10 +32,10 @@ RangeMinMax rangeMinMax();
 CurrentLimits currentLimits(double ne, double nc, double le);
 QString defaultCurrent(double ne, double nc, double le);  // ne·nc·le·min / 2
 
-QStringList anodeCountList();        // 1 … 6
-QStringList wellCountList();         // 1 … 5
-QString defaultResistivity();        // vertical sEditpg: "50"
-QString defaultTrenchResistivity();  // horizontal Editpg: "100"
+const QStringList& anodeCountList();  // 1 … 6
+const QStringList& wellCountList();   // 1 … 5
+QString defaultResistivity();         // vertical sEditpg: "50"
+QString defaultTrenchResistivity();   // horizontal Editpg: "100"
 
 // Depth needed by ne grounders of length le: whole part of
 // ((le + 2.5)·ne + 2), plus 1, m.

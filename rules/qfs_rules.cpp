@@ -20,10 +20,11 @@ QString defaultCurrent(double n, int type) { return numtext::floatToStr(n * rang
 
 CountRange anodeCountRange(int type) { return type == Type43 ? CountRange{2, 40, 2} : CountRange{2, 52, 2}; }
 
-QStringList anodeCountList(int type)
+const QStringList& anodeCountList(int type)
 {
-    static const QStringList lists[2] = {countList(2, 52, 2), countList(2, 40, 2)};
-    return lists[type == Type43 ? 1 : 0];
+    static const QStringList& type23 = keptCountList(2, 52, 2);
+    static const QStringList& type43 = keptCountList(2, 40, 2);
+    return type == Type43 ? type43 : type23;
 }
 
 QString defaultResistivity() { return QStringLiteral("100"); }

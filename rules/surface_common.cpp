@@ -9,16 +9,16 @@ DepthRange depthRange(int placement)
     return placement == Horizontal ? DepthRange{1.0, 3.0, 0.5} : DepthRange{2.0, 4.0, 0.5};
 }
 
-QStringList depthList(int placement)
+const QStringList& depthList(int placement)
 {
-    static const QStringList lists[2] = {valueList(2.0, 4.0, 0.5, QStringLiteral("0.0")),
-                                         valueList(1.0, 3.0, 0.5, QStringLiteral("0.0"))};
-    return lists[placement == Horizontal ? 1 : 0];
+    static const QStringList& vertical = keptValueList(2.0, 4.0, 0.5, QStringLiteral("0.0"));
+    static const QStringList& horizontal = keptValueList(1.0, 3.0, 0.5, QStringLiteral("0.0"));
+    return placement == Horizontal ? horizontal : vertical;
 }
 
-QStringList diameterList()
+const QStringList& diameterList()
 {
-    static const QStringList list = valueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
+    static const QStringList& list = keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
     return list;
 }
 

@@ -19,10 +19,10 @@ struct DepthRange {
     double start, ends, step;
 };
 DepthRange depthRange(int placement);
-QStringList depthList(int placement);
+const QStringList& depthList(int placement);
 
 // Borehole diameters of the activator bedding, m: 0.150 … 0.350 by 0.05.
-QStringList diameterList();
+const QStringList& diameterList();
 // The diameter list a page fills for a bedding, pattern "0.000": the
 // activator's 0.150 … 0.350 by 0.05, or the single 0.100 of local soil (the
 // page then clears it).

@@ -11,12 +11,13 @@ CurrentFactors currentFactors(const Page& page) { return {page.currentPerAnode, 
 
 QString defaultCurrent(const Page& page, double n) { return numtext::floatToStr(page.currentPerAnode * n / 2); }
 
-QStringList anodeCountList(const Page& page)
+const QStringList& anodeCountList(const Page& page)
 {
-    static const QStringList qns = countList(2, kQNS.anodesTo, 2), qls = countList(2, kQLS.anodesTo, 2);
+    static const QStringList& qns = keptCountList(2, kQNS.anodesTo, 2);
+    static const QStringList& qls = keptCountList(2, kQLS.anodesTo, 2);
     if (page.anodesTo == kQNS.anodesTo)
         return qns;
-    return page.anodesTo == kQLS.anodesTo ? qls : countList(2, page.anodesTo, 2);
+    return page.anodesTo == kQLS.anodesTo ? qls : keptCountList(2, page.anodesTo, 2);
 }
 
 QString defaultResistivity() { return QStringLiteral("50"); }

@@ -6,33 +6,35 @@
 
 namespace rules::wellfield {
 
-QStringList anodeCountList(const Page& page)
+const QStringList& anodeCountList(const Page& page)
 {
     // Lists of 1 … 4, 1 … 20 and 1 … 24 anodes.
-    static const QStringList lists[3] = {countList(1, 4, 1), countList(1, 20, 1), countList(1, 24, 1)};
-    for (const QStringList& list : lists)
-        if (list.size() == page.anodesTo)
-            return list;
-    return countList(1, page.anodesTo, 1);
+    static const QStringList* const lists[3] = {&keptCountList(1, 4, 1), &keptCountList(1, 20, 1),
+                                                &keptCountList(1, 24, 1)};
+    for (const QStringList* list : lists)
+        if (list->size() == page.anodesTo)
+            return *list;
+    return keptCountList(1, page.anodesTo, 1);
 }
 
-QStringList wellCountList()
+const QStringList& wellCountList()
 {
-    static const QStringList list = countList(1, kWellsTo, 1);
+    static const QStringList& list = keptCountList(1, kWellsTo, 1);
     return list;
 }
 
-QStringList diameterList(const Page& page)
+const QStringList& diameterList(const Page& page)
 {
+    static const QStringList none;
     if (!page.activatorOffered)
-        return {};
-    static const QStringList qfd = valueList(kQFD.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
-    static const QStringList qfdb = valueList(kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+        return none;
+    static const QStringList& qfd = keptValueList(kQFD.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+    static const QStringList& qfdb = keptValueList(kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
     if (page.diameterFrom == kQFD.diameterFrom)
         return qfd;
     if (page.diameterFrom == kQFDB.diameterFrom)
         return qfdb;
-    return valueList(page.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+    return keptValueList(page.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
 }
 
 QString defaultResistivity() { return QStringLiteral("100"); }

@@ -309,8 +309,36 @@ QString fixed3(double value)
     return textCache().get(value, TextCache::kFixed3, [&] { return fixed3Text(value); });
 }
 
+namespace {
+
+// The texts of the whole numbers below 1000 (counts, depths in metres, list
+// items), in static storage: made without an allocation, copied without a
+// reference count.
+constexpr int kSmallWholes = 1000;
+struct SmallWholes {
+    char16_t digits[kSmallWholes][3]{};
+    unsigned char length[kSmallWholes]{};
+};
+constexpr SmallWholes makeSmallWholes()
+{
+    SmallWholes t;
+    for (int v = 0; v < kSmallWholes; ++v) {
+        const int n = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        t.length[v] = static_cast<unsigned char>(n);
+        for (int i = n - 1, rest = v; i >= 0; --i, rest /= 10)
+            t.digits[v][i] = static_cast<char16_t>(u'0' + rest % 10);
+    }
+    return t;
+}
+constexpr SmallWholes kSmallWholeTexts = makeSmallWholes();
+
+}  // namespace
+
 QString wholeText(int value)
 {
+    if (value >= 0 && value < kSmallWholes)
+        return QString::fromRawData(reinterpret_cast<const QChar*>(kSmallWholeTexts.digits[value]),
+                                    kSmallWholeTexts.length[value]);
     return textCache().get(double(value), TextCache::kWhole, [&] { return QString::number(value); });
 }
 

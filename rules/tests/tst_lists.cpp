@@ -1,4 +1,5 @@
 // List contents of the pages, exact texts (run also under ru_RU.UTF-8).
+#include <QThread>
 #include <QtTest>
 
 #include "rules/lists.h"
@@ -95,6 +96,32 @@ void TestLists::countList()
     QFETCH(QStringList, expected);
     QCOMPARE(rules::countList(start, ends, step), expected);
     QCOMPARE(rules::countList(2, 40, 2).size(), 20);
+}
+
+// Kept lists are made once per arguments, also when threads ask for them at
+// once, and hold what the list functions make.
+void TestLists::keptLists()
+{
+    QList<const QStringList*> seen(8);
+    QList<QThread*> threads;
+    for (int t = 0; t < 8; ++t)
+        threads << QThread::create([&seen, t] {
+            for (int ends = 1; ends <= 40; ++ends)
+                rules::keptCountList(1, ends, 1);
+            seen[t] = &rules::keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
+        });
+    for (QThread* thread : std::as_const(threads))
+        thread->start();
+    for (QThread* thread : std::as_const(threads)) {
+        thread->wait();
+        delete thread;
+    }
+    for (const QStringList* list : std::as_const(seen))
+        QCOMPARE(list, seen.first());
+    QCOMPARE(*seen.first(), rules::valueList(0.15, 0.35, 0.05, QStringLiteral("0.000")));
+    for (int ends = 1; ends <= 40; ++ends)
+        QCOMPARE(rules::keptCountList(1, ends, 1), rules::countList(1, ends, 1));
+    QCOMPARE(&rules::keptCountList(2, 40, 2), &rules::keptCountList(2, 40, 2));
 }
 
 void TestLists::fixedLists()

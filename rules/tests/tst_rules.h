@@ -17,6 +17,7 @@ private slots:
     void spacingList();
     void countList_data();
     void countList();
+    void keptLists();
     void fixedLists();
 };
 

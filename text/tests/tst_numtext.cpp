@@ -1,6 +1,8 @@
 // Number text: one data table per function. Run by CTest twice: under the
 // default (C) locale and under ru_RU.UTF-8 (comma decimal), which must not
 // change any result.
+#include <climits>
+
 #include <QLocale>
 #include <QtTest>
 
@@ -42,6 +44,8 @@ private slots:
     void tryParseDecimalsExact();
     void wholeOr0_data();
     void wholeOr0();
+    void wholeText_data();
+    void wholeText();
     void roundEx_data();
     void roundEx();
     void textsMadeAgainAreTheSame();
@@ -359,6 +363,25 @@ void TstNumText::wholeOr0()
     int got = -77;
     QCOMPARE(numtext::tryWhole(text, got), ok);
     QCOMPARE(got, ok ? want : -77);
+}
+
+// The whole numbers below 1000 come from a table, the others are made.
+void TstNumText::wholeText_data()
+{
+    QTest::addColumn<int>("value");
+    for (int v : {0, 7, 9, 10, 99, 100, 512, 999, 1000, 1001, 65536, -1, -999, INT_MAX, INT_MIN})
+        QTest::addRow("%d", v) << v;
+}
+
+void TstNumText::wholeText()
+{
+    QFETCH(int, value);
+    const QString text = numtext::wholeText(value);
+    QCOMPARE(text, QString::number(value));
+    // A copy changed is its own: the table stays as it was.
+    QString changed = text;
+    changed.append(QLatin1Char('x'));
+    QCOMPARE(numtext::wholeText(value), QString::number(value));
 }
 
 void TstNumText::roundEx_data()
