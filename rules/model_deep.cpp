@@ -87,10 +87,11 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
             : local(hc.value, pg.value, neCount, ncCount, ia.value, a, om, year, len);
     if (!formulaCheck(ev, status))
         return ev;
-    ev.results.reserve(5);
-    ev.results << resistance(om) << serviceLife(year) << length("outLen", len);
-    if (bedding == Activator)
-        ev.results << activatorVolume(V) << activatorMass(M);
+    mainResults(ev, om, year, "outLen", len, 2);
+    if (bedding == Activator) {
+        addActivatorVolume(ev, V);
+        addActivatorMass(ev, M);
+    }
     ev.templateName = templateName(page, bedding);
     if (full) {
         ReportInput in{st.caption("hc"),
@@ -207,17 +208,17 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                                        pg.value, ncCount, ia.value, a, Vkma, Mkma);
     if (!formulaCheck(ev, status))
         return ev;
-    ev.results.reserve(5);
-    ev.results << resistance(om) << serviceLife(year) << length("outLen", len);
-    if (well == Open)
-        ev.results << Result{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(), Vkma}
-                   << Result{QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
-                             units::metre(), Mkma};
-    else
-        ev.results << Result{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"),
-                             units::cubicMetre(), Vkma}
-                   << Result{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
-                             QStringLiteral("т"), Mkma};
+    mainResults(ev, om, year, "outLen", len, 2);
+    if (well == Open) {
+        addResult(ev, QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(), Vkma);
+        addResult(ev, QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
+                  units::metre(), Mkma);
+    } else {
+        addResult(ev, QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(),
+                  Vkma);
+        addResult(ev, QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
+                  QStringLiteral("т"), Mkma);
+    }
     ev.templateName = templateName(page, well);
     if (full) {
         ReportInput in{well,

@@ -75,11 +75,10 @@ Evaluation calculateVertical(const PageState& st, bool full)
     if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, hc.value, dc.value, s.value,
                                                    pg.value, ncCount, ia.value, a, Vkma, Mkma)))
         return ev;
-    ev.results = {
-        resistance(om), serviceLife(year), length("outLen", len),
-        Result{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(), Vkma},
-        Result{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("т"),
-               Mkma}};
+    mainResults(ev, om, year, "outLen", len, 2);
+    addResult(ev, QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(), Vkma);
+    addResult(ev, QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("т"),
+              Mkma);
     ev.templateName = templateName(Vertical);
     if (full) {
         VerticalReportInput in{st.caption("hc"),
@@ -145,7 +144,7 @@ Evaluation calculateHorizontal(const PageState& st, bool full)
     if (!formulaCheck(
             ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, js.value, ls.value, he.value, pg.value)))
         return ev;
-    ev.results = {resistance(om), serviceLife(year), length("outLen", len)};
+    mainResults(ev, om, year, "outLen", len);
     ev.templateName = templateName(Horizontal);
     if (full) {
         HorizontalReportInput in{st.caption("js"),

@@ -329,42 +329,40 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
 
 double num(const QString& text) { return numtext::numberOr0(text); }
 
-Result resistance(double outOm)
+void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more)
 {
-    return {QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"), outOm};
+    ev.results.reserve(3 + more);
+    addResult(ev, QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"), om);
+    addResult(ev, QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"), year);
+    addResult(ev, literalText(lengthField), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"),
+              len);
 }
 
-Result serviceLife(double outYear)
+void addResult(Evaluation& ev, const QString& name, const QString& caption, const QString& unit, double value)
 {
-    return {QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"), outYear};
+    ev.results.emplaceBack(name, caption, unit, value);
 }
 
-Result length(const char* field, double value)
+void addActivatorVolume(Evaluation& ev, double Vqfsv2)
 {
-    return {literalText(field), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"), value};
+    addResult(ev, QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"), units::cubicMetre(),
+              Vqfsv2);
 }
 
-Result activatorVolume(double Vqfsv2)
+void addActivatorMass(Evaluation& ev, double Mqfsv2)
 {
-    return {QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"), units::cubicMetre(),
-            Vqfsv2};
-}
-
-Result activatorMass(double Mqfsv2)
-{
-    return {QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("кг"),
-            Mqfsv2};
+    addResult(ev, QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("кг"),
+              Mqfsv2);
 }
 
 void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
                     bool vertical, double V, double M)
 {
-    ev.results.reserve(5);
-    ev.results << resistance(om) << serviceLife(year) << length(lengthField, len);
+    mainResults(ev, om, year, lengthField, len, 2);
     if (activator)
-        ev.results << activatorVolume(V);
+        addActivatorVolume(ev, V);
     if (activator && vertical)
-        ev.results << activatorMass(M);
+        addActivatorMass(ev, M);
 }
 
 }  // namespace rules::models

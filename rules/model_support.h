@@ -118,12 +118,13 @@ inline QString cubicMetre() { return QStringLiteral("м³"); }
 // The note of the spacing, disabled with one well.
 inline QString oneWell() { return QStringLiteral("недоступно при одной скважине (задается при nc от 2)"); }
 
-// Result helpers.
-Result resistance(double outOm);
-Result serviceLife(double outYear);
-Result length(const char* field, double value);
-Result activatorVolume(double Vqfsv2);  // m³
-Result activatorMass(double Mqfsv2);    // kg
+// The results, made in place in the evaluation's list (a result made apart
+// and moved in cost more than its making): resistance, service life and
+// length (named `lengthField`), with room for `more` results after them.
+void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more = 0);
+void addResult(Evaluation& ev, const QString& name, const QString& caption, const QString& unit, double value);
+void addActivatorVolume(Evaluation& ev, double Vqfsv2);  // m³
+void addActivatorMass(Evaluation& ev, double Mqfsv2);    // kg
 
 // The results of a surface page: resistance, service life and length (named
 // `lengthField`), plus the activator volume when bedded in activator and its

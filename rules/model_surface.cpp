@@ -54,7 +54,7 @@ Evaluation calculateQFC(const PageState& st, bool full)
     if (!formulaCheck(ev,
                       formulas::QFC(hc.value, pg.value, ne.value, ia.value, la.value, type, placement, om, year, len)))
         return ev;
-    ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
+    mainResults(ev, om, year, "OutLen", len);
     ev.templateName = QStringLiteral("QFC.tpl");
     if (full) {
         qfc::ReportInput in{type,
@@ -160,13 +160,13 @@ Evaluation calculateQFS(const PageState& st, bool full)
 
     // The trench activator report sets the total volume.
     ev.templateName = templateName(placement, bedding);
-    ReportInput in{type, placement};
-    in.outOm = om;
-    in.outYear = year;
-    in.outLen = len;
-    in.Vqfsv2 = V;
-    in.Mqfsv2 = M;
     if (full) {
+        ReportInput in{type, placement};
+        in.outOm = om;
+        in.outYear = year;
+        in.outLen = len;
+        in.Vqfsv2 = V;
+        in.Mqfsv2 = M;
         in.depthLabel = st.caption("hc");
         in.diameterLabel = usesDiameter(placement, bedding) ? st.caption("d") : surface::diameterLabel();
         in.resistivityLabel = st.caption("pg");

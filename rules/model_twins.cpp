@@ -52,7 +52,7 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     const CalcRow calc = placement == surface::Vertical ? vertical : horizontal;
     if (!formulaCheck(ev, calc(hc.value, pg.value, n, ia.value, la.value, om, year, len)))
         return ev;
-    ev.results = {resistance(om), serviceLife(year), length("OutLen", len)};
+    mainResults(ev, om, year, "OutLen", len);
     ev.templateName = literalText(page.templateName);
     if (full) {
         ReportInput in{placement,
