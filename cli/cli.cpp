@@ -473,6 +473,7 @@ bool runSweep(const Invocation& inv, QTextStream& out)
             writer.appendRow(rows, inv.model->evaluate(q));
             return true;
         });
+        writer.encodeRows(rows);
         return rows;
     };
     const auto writeRows = [&](const SweepWriter::Rows& rows) {

@@ -1,5 +1,7 @@
 #include "cli/output.h"
 
+#include <QIODevice>
+
 #include <algorithm>
 #include <charconv>
 #if defined(__SSE2__)
@@ -295,7 +297,8 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
 SweepWriter::SweepWriter(QTextStream& out, Format format, const Model& model, const Request& request,
                          const QStringList& swept, const QStringList& inputs, const QStringList& results)
     : m_out(out), m_format(format), m_model(model), m_request(request), m_swept(swept), m_inputs(inputs),
-      m_results(results)
+      m_results(results), m_encodeApart(format != Format::Text && out.device()
+                                        && out.encoding() == QStringConverter::Utf8 && !out.generateByteOrderMark())
 {
 }
 
@@ -312,16 +315,38 @@ void SweepWriter::write(const Rows& rows)
         writeHeader();
     switch (m_format) {
     case Format::Json:
-        if (rows.count)
-            m_out << (m_rows ? ",\n" : "\n") << rows.text;
+        if (rows.count) {
+            m_out << (m_rows ? ",\n" : "\n");
+            writeText(rows);
+        }
         break;
-    case Format::Csv: m_out << rows.text; break;
+    case Format::Csv: writeText(rows); break;
     case Format::Text:
         for (const QStringList& row : rows.cells)
             writeTextRow(row);
         break;
     }
     m_rows += rows.count;
+}
+
+void SweepWriter::encodeRows(Rows& rows) const
+{
+    if (!m_encodeApart)
+        return;
+    rows.bytes = rows.text.toUtf8();
+    rows.text.clear();
+}
+
+void SweepWriter::writeText(const Rows& rows)
+{
+    if (rows.bytes.isEmpty()) {
+        m_out << rows.text;
+        return;
+    }
+    // What the stream holds goes first.
+    m_out.flush();
+    if (m_out.status() == QTextStream::Ok && m_out.device()->write(rows.bytes) != rows.bytes.size())
+        m_out.setStatus(QTextStream::WriteFailed);
 }
 
 void SweepWriter::writeHeader()

@@ -34,10 +34,15 @@ public:
     // the order of their points.
     struct Rows {
         QString text;              // CSV lines, or JSON points with the commas between them
+        QByteArray bytes;          // instead, the same text encoded for the output device
         QList<QStringList> cells;  // text format: each row's cells, aligned when written
         qsizetype count = 0;
     };
     void appendRow(Rows& rows, const rules::models::Evaluation& ev) const;
+    // Ends a run of rows made apart: where the output is a device the
+    // stream writes UTF-8 to, the run's text is encoded here, on the thread
+    // that made it, and later written to the device as it is.
+    void encodeRows(Rows& rows) const;
     void write(const Rows& rows);
 
     // Text format: the widest text a column can take over the whole sweep,
@@ -56,6 +61,7 @@ private:
     void writeHeader();
     void writeTextRow(const QStringList& row);
     void flushTextBlock(bool more);
+    void writeText(const Rows& rows);
 
     QTextStream& m_out;
     Format m_format;
@@ -69,6 +75,7 @@ private:
     QList<QStringList> m_textBlock;  // text format: rows waiting for their widths
     QList<qsizetype> m_widths;       // text format: column widths once fixed
     QHash<QString, qsizetype> m_widthHints;
+    bool m_encodeApart = false;  // CSV or JSON to a device the stream writes UTF-8 to
 };
 
 // JSON number text that reads back to the same double (shortest round trip).

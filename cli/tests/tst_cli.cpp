@@ -536,12 +536,15 @@ void TestCli::reportOnFullDisk()
 }
 
 // Results that cannot be written (standard output on a full device) are a
-// failed write too, for one point and for a sweep.
+// failed write too, for one point and for a sweep (CSV and JSON rows go to
+// the device apart from the stream).
 void TestCli::resultsThatCannotBeWritten()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
-    for (const QStringList& args : {QStringList{"QFC"}, QStringList{"QFC", "--sweep", "pg=1:20000:1"}}) {
+    for (const QStringList& args : {QStringList{"QFC"}, QStringList{"QFC", "--sweep", "pg=1:20000:1"},
+                                    QStringList{"QFC", "--sweep", "pg=1:20000:1", "--format", "csv"},
+                                    QStringList{"QND", "--sweep", "pg=1:2000:1", "--format", "json"}}) {
         QProcess p;
         p.setStandardOutputFile("/dev/full");
         p.start(LADARIT_CALC, args);
