@@ -172,6 +172,49 @@ std::string fixedText(const Decimal& d, int decimals)
     return n;
 }
 
+QString fromStd(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The same as a text, made in place: the values are formatted over and over.
+QString fixedQText(const Decimal& d, int decimals)
+{
+    // The digits of N, without leading zeros; a magnitude below 10^309 and at
+    // most four decimals keep them within the buffer.
+    char n[330];
+    if (decimals < 0 || decimals > 32)
+        return fromStd(fixedText(d, decimals));
+    int len = 0;
+    if (!d.digits.empty() && !allZero(d.digits)) {
+        const int places = d.exp + decimals + 1;
+        const int have = static_cast<int>(d.digits.size());
+        const int take = std::clamp(places, 0, have);
+        int first = 0;
+        while (first < take && d.digits[static_cast<std::size_t>(first)] == '0')
+            ++first;
+        if (first < take && places - first <= static_cast<int>(sizeof n)) {
+            for (int i = first; i < take; ++i)
+                n[len++] = d.digits[static_cast<std::size_t>(i)];
+            for (int i = have; i < places; ++i)
+                n[len++] = '0';
+        } else if (first < take) {
+            return fromStd(fixedText(d, decimals));
+        }
+    }
+    const bool zero = len == 0;
+    const int width = std::max(len, decimals + 1);  // leading zeros up to one whole digit
+    const int pad = width - len;
+    const int whole = width - decimals;
+    char out[sizeof n + 8];
+    int o = 0;
+    if (d.negative && !zero)
+        out[o++] = '-';
+    for (int i = 0; i < width; ++i) {
+        if (i == whole)
+            out[o++] = '.';
+        out[o++] = i < pad ? '0' : n[i - pad];
+    }
+    return QString::fromLatin1(out, o);
+}
+
 // Exponent form: mantissa without trailing zeros, "E", exponent ("-" only when negative).
 std::string exponentText(const Decimal& d)
 {
@@ -199,21 +242,19 @@ QString nonFiniteText(double value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-QString fromStd(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
 // Fixed text with three decimals (fixed3 without its cache).
 QString fixed3Text(double value)
 {
     Decimal d = toDecimal15(value);
     if (value == 0.0) {
         d.digits.clear();
-        return fromStd(fixedText(d, 3));
+        return fixedQText(d, 3);
     }
     // One rounding: to 8 significant digits or to 3 decimals, whichever keeps fewer.
     roundTo(d, std::min(8, d.exp + 3 + 1));
     if (d.exp + 1 > 8)
         return fromStd(exponentText(d));
-    return fromStd(fixedText(d, 3));
+    return fixedQText(d, 3);
 }
 
 // Texts made before, per thread: the same few values are formatted over and
@@ -281,7 +322,7 @@ QString formatFloat(double value, const QString& pattern)
             d.digits.clear();
         else
             roundTo(d, d.exp + decimals + 1);
-        return fromStd(fixedText(d, decimals));
+        return fixedQText(d, decimals);
     });
 }
 
@@ -296,7 +337,7 @@ QString floatToStr(double value)
         stripTrailingZeros(d.digits);
         if (d.exp >= -5 && d.exp + 1 <= 15) {
             const int decimals = std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exp);
-            return fromStd(fixedText(d, decimals));
+            return fixedQText(d, decimals);
         }
         return fromStd(exponentText(d));
     });
