@@ -81,12 +81,15 @@ namespace {
 // place as it grows.
 template <class Key> const QStringList& kept(const Key& key, QStringList (*make)(const Key&))
 {
-    static std::mutex mutex;
-    static auto* lists = new std::map<Key, QStringList>;
-    const std::lock_guard lock(mutex);
-    auto it = lists->find(key);
-    if (it == lists->end())
-        it = lists->emplace(key, numtext::permanentTexts(make(key))).first;
+    struct Kept {
+        std::mutex mutex;
+        std::map<Key, QStringList> lists;
+    };
+    static auto* k = new Kept;
+    const std::lock_guard lock(k->mutex);
+    auto it = k->lists.find(key);
+    if (it == k->lists.end())
+        it = k->lists.emplace(key, numtext::permanentTexts(make(key))).first;
     return it->second;
 }
 

@@ -1,6 +1,8 @@
 // List contents of the pages, exact texts (run also under ru_RU.UTF-8).
-#include <QThread>
 #include <QtTest>
+
+#include <thread>
+#include <vector>
 
 #include "rules/lists.h"
 #include "tests/support/localerun.h"
@@ -103,19 +105,15 @@ void TestLists::countList()
 void TestLists::keptLists()
 {
     QList<const QStringList*> seen(8);
-    QList<QThread*> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
-        threads << QThread::create([&seen, t] {
+        threads.emplace_back([&seen, t] {
             for (int ends = 1; ends <= 40; ++ends)
                 rules::keptCountList(1, ends, 1);
             seen[t] = &rules::keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
         });
-    for (QThread* thread : std::as_const(threads))
-        thread->start();
-    for (QThread* thread : std::as_const(threads)) {
-        thread->wait();
-        delete thread;
-    }
+    for (std::thread& thread : threads)
+        thread.join();
     for (const QStringList* list : std::as_const(seen))
         QCOMPARE(list, seen.first());
     QCOMPARE(*seen.first(), rules::valueList(0.15, 0.35, 0.05, QStringLiteral("0.000")));
