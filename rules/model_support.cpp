@@ -340,7 +340,11 @@ void mainResults(Evaluation& ev, double om, double year, const char* lengthField
 
 void addResult(Evaluation& ev, const QString& name, const QString& caption, const QString& unit, double value)
 {
-    ev.results.emplaceBack(name, caption, unit, value);
+    Result& r = ev.results.emplaceBack();
+    r.name = name;
+    r.caption = caption;
+    r.unit = unit;
+    r.value = value;
 }
 
 void addActivatorVolume(Evaluation& ev, double Vqfsv2)
