@@ -1,5 +1,7 @@
 #include "text/numtext.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -146,43 +148,17 @@ void stripTrailingZeros(std::string& s)
         s.pop_back();
 }
 
-// Fixed text of |d| with exactly `decimals` decimals; the digits must already
-// be rounded so that none lies below 10^-decimals.
-std::string fixedText(const Decimal& d, int decimals)
-{
-    // Integer N = |value| * 10^decimals as a digit string.
-    std::string n;
-    if (!d.digits.empty() && !allZero(d.digits)) {
-        const int places = d.exp + decimals + 1;  // digits of N
-        n = d.digits;
-        if (places > static_cast<int>(n.size()))
-            n.append(static_cast<std::size_t>(places - static_cast<int>(n.size())), '0');
-        else
-            n.resize(static_cast<std::size_t>(std::max(places, 0)));
-        const auto first = n.find_first_not_of('0');
-        n = first == std::string::npos ? std::string() : n.substr(first);
-    }
-    const bool zero = n.empty();
-    if (static_cast<int>(n.size()) < decimals + 1)
-        n.insert(0, static_cast<std::size_t>(decimals + 1 - static_cast<int>(n.size())), '0');
-    if (decimals > 0)
-        n.insert(n.size() - static_cast<std::size_t>(decimals), 1, '.');
-    if (d.negative && !zero)
-        n.insert(0, 1, '-');
-    return n;
-}
-
 QString fromStd(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The same as a text, made in place: the values are formatted over and over.
-QString fixedQText(const Decimal& d, int decimals)
+// Fixed text of |d| with exactly `decimals` decimals; the digits must already
+// be rounded so that none lies below 10^-decimals. Written once into a buffer
+// of characters: the values are formatted over and over.
+QString fixedText(const Decimal& d, int decimals)
 {
-    // The digits of N, without leading zeros; a magnitude below 10^309 and at
-    // most four decimals keep them within the buffer.
-    char n[330];
-    if (decimals < 0 || decimals > 32)
-        return fromStd(fixedText(d, decimals));
-    int len = 0;
+    decimals = std::max(decimals, 0);
+    // The digits of N = |value| · 10^decimals, without leading zeros: the
+    // significant digits cut or padded with zeros to N's length.
+    QVarLengthArray<char, 352> n;
     if (!d.digits.empty() && !allZero(d.digits)) {
         const int places = d.exp + decimals + 1;
         const int have = static_cast<int>(d.digits.size());
@@ -190,29 +166,24 @@ QString fixedQText(const Decimal& d, int decimals)
         int first = 0;
         while (first < take && d.digits[static_cast<std::size_t>(first)] == '0')
             ++first;
-        if (first < take && places - first <= static_cast<int>(sizeof n)) {
-            for (int i = first; i < take; ++i)
-                n[len++] = d.digits[static_cast<std::size_t>(i)];
-            for (int i = have; i < places; ++i)
-                n[len++] = '0';
-        } else if (first < take) {
-            return fromStd(fixedText(d, decimals));
+        if (first < take) {
+            n.append(d.digits.data() + first, take - first);
+            n.resize(n.size() + std::max(0, places - have), '0');
         }
     }
-    const bool zero = len == 0;
-    const int width = std::max(len, decimals + 1);  // leading zeros up to one whole digit
-    const int pad = width - len;
-    const int whole = width - decimals;
-    char out[sizeof n + 8];
-    int o = 0;
+    const bool zero = n.isEmpty();
+    const qsizetype width = std::max<qsizetype>(n.size(), decimals + 1);  // zeros up to one whole digit
+    const qsizetype pad = width - n.size();
+    const qsizetype whole = width - decimals;
+    QVarLengthArray<char, 360> out;
     if (d.negative && !zero)
-        out[o++] = '-';
-    for (int i = 0; i < width; ++i) {
+        out.append('-');
+    for (qsizetype i = 0; i < width; ++i) {
         if (i == whole)
-            out[o++] = '.';
-        out[o++] = i < pad ? '0' : n[i - pad];
+            out.append('.');
+        out.append(i < pad ? '0' : n[i - pad]);
     }
-    return QString::fromLatin1(out, o);
+    return QString::fromLatin1(out.data(), out.size());
 }
 
 // Exponent form: mantissa without trailing zeros, "E", exponent ("-" only when negative).
@@ -248,13 +219,13 @@ QString fixed3Text(double value)
     Decimal d = toDecimal15(value);
     if (value == 0.0) {
         d.digits.clear();
-        return fixedQText(d, 3);
+        return fixedText(d, 3);
     }
     // One rounding: to 8 significant digits or to 3 decimals, whichever keeps fewer.
     roundTo(d, std::min(8, d.exp + 3 + 1));
     if (d.exp + 1 > 8)
         return fromStd(exponentText(d));
-    return fixedQText(d, 3);
+    return fixedText(d, 3);
 }
 
 // Texts made before, per thread: the same few values are formatted over and
@@ -322,7 +293,7 @@ QString formatFloat(double value, const QString& pattern)
             d.digits.clear();
         else
             roundTo(d, d.exp + decimals + 1);
-        return fixedQText(d, decimals);
+        return fixedText(d, decimals);
     });
 }
 
@@ -337,7 +308,7 @@ QString floatToStr(double value)
         stripTrailingZeros(d.digits);
         if (d.exp >= -5 && d.exp + 1 <= 15) {
             const int decimals = std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exp);
-            return fixedQText(d, decimals);
+            return fixedText(d, decimals);
         }
         return fromStd(exponentText(d));
     });
