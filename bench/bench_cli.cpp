@@ -17,12 +17,17 @@
 
 namespace {
 
-void evaluate(benchmark::State& state, const char* code, bool full, bool fields)
+void evaluate(benchmark::State& state, const char* code, bool full, bool fields, bool options = false)
 {
     const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
     rules::models::Request req;
     req.full = full;
     req.fields = fields;
+    // Every option named with its start-up choice, as a command line that
+    // gives them does: the evaluation looks them up by name.
+    if (options)
+        for (const rules::models::OptionSpec& o : model.options)
+            req.options.insert(o.name, 0);
     // The well fields of QFD and QFDB start at a depth their activator does
     // not fit: a depth of 11 m gives a result.
     if (QLatin1String(code) == QLatin1String("QFD") || QLatin1String(code) == QLatin1String("QFDB"))
@@ -60,6 +65,8 @@ void BM_EvaluatePoint(benchmark::State& state, const char* code) { evaluate(stat
 // The figures and the input fields (what a sweep row shows).
 void BM_EvaluatePointFields(benchmark::State& state, const char* code) { evaluate(state, code, false, true); }
 void BM_EvaluateWithReport(benchmark::State& state, const char* code) { evaluate(state, code, true, true); }
+// The figures of a point whose options are given by name.
+void BM_EvaluatePointOptions(benchmark::State& state, const char* code) { evaluate(state, code, false, false, true); }
 
 BENCHMARK_CAPTURE(BM_CalculatePoint, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QFS, "QFS");
@@ -80,6 +87,9 @@ BENCHMARK_CAPTURE(BM_EvaluatePoint, QLCS, "QLCS");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QLD, "QLD");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QLCD, "QLCD");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QE, "QE");
+BENCHMARK_CAPTURE(BM_EvaluatePointOptions, QFS, "QFS");
+BENCHMARK_CAPTURE(BM_EvaluatePointOptions, QFD, "QFD");
+BENCHMARK_CAPTURE(BM_EvaluatePointOptions, QND, "QND");
 BENCHMARK_CAPTURE(BM_EvaluatePointFields, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluatePointFields, QND, "QND");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QFC, "QFC");

@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "formulas/vector_state.h"
+
 namespace formulas {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 FpGuard::FpGuard()
 {
+    // Every formula starts here: its logarithms run at full speed.
+    clearUpperVectorState();
 #if defined(__GNUC__) && defined(__x86_64__)
     // Clear the x87 and the SSE exception flags directly, and only when one
     // the guard reads is up: feclearexcept saves and reloads the whole x87

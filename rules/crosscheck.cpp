@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "formulas/classical.h"
+#include "formulas/vector_state.h"
 #include "text/numtext.h"
 
 namespace rules::crosscheck {
@@ -99,6 +100,9 @@ std::optional<Crosscheck> crosscheck(const QString& code, const models::PageStat
     const std::optional<Geometry> g = geometryOf(code, state);
     if (!g || !(g->count >= 1) || !(outOm > 0))
         return std::nullopt;
+    // The classical formulas take a dozen logarithms (reading the state
+    // looked its options up by name).
+    formulas::clearUpperVectorState();
     const Values one = singles(*g);
     if (one.isEmpty())
         return std::nullopt;

@@ -73,7 +73,7 @@ std::optional<Geometry> surfaceRow(const PageState& st, Electrode anode)
     if (!c || !la)
         return std::nullopt;
     Geometry g;
-    g.vertical = st.option(QStringLiteral("placement")) == Vertical;
+    g.vertical = st.option("placement") == Vertical;
     g.anode = anode;
     g.top = g.vertical ? std::max(0.0, c->hc - 0.5 * anode.length) : c->hc;
     g.count = c->ne;
@@ -87,10 +87,10 @@ std::optional<Geometry> surfaceRow(const PageState& st, Electrode anode)
 // length per grounder and the activator term's reference diameter).
 std::optional<Geometry> qfs(const PageState& st)
 {
-    const int type = st.option(QStringLiteral("type")) == Type43 ? 1 : 0;
+    const int type = st.option("type") == Type43 ? 1 : 0;
     const formulas::QfsTypeConstants& k = formulas::kQfsTypes[type];
     std::optional<Geometry> g = surfaceRow(st, {k.horzLocal.lg, k.vertActivator.x});
-    if (!g || st.option(QStringLiteral("bedding")) != Activator)
+    if (!g || st.option("bedding") != Activator)
         return g;
     const auto lc = number(st, "lc");
     if (!lc)
@@ -116,7 +116,7 @@ std::optional<Geometry> surfaceGrounder(const formulas::SurfaceGrounderConstants
 {
     const double length = 0.5 * k.y;
     std::optional<Geometry> g = surfaceRow(st, {length, k.x});
-    if (!g || st.option(QStringLiteral("bedding")) != Activator)
+    if (!g || st.option("bedding") != Activator)
         return g;
     if (g->vertical) {
         const auto d = number(st, "d");  // the borehole, filled over the grounder's length
@@ -169,7 +169,7 @@ std::optional<Geometry> ferrosiliconDeep(const formulas::FerrosiliconDeepConstan
 {
     const formulas::DeepLocalConstants& l = k.local;
     std::optional<Geometry> g = wellField(st, l.c3, diameterOfShape(l.c3, l.c4));
-    if (!g || st.option(QStringLiteral("bedding")) != Activator)
+    if (!g || st.option("bedding") != Activator)
         return g;
     const auto dc = number(st, "dc");
     if (!dc)
@@ -188,7 +188,7 @@ std::optional<Geometry> chainWell(const formulas::WellChainConstants& k, const P
     if (!nei || !me || !dc || !ne || !(*ne > 0))
         return std::nullopt;
     const double L0 = (*ne * *nei - 1.0) * *me;
-    const bool open = st.option(QStringLiteral("well")) == Open;
+    const bool open = st.option("well") == Open;
     const double length = static_cast<double>(L0 + (open ? k.chainAllowance : k.fillAllowance));
     const double electrode = static_cast<double>(k.closedX);
     std::optional<Geometry> g = wellField(st, length / *ne, open ? *dc / 1000.0 : electrode);
@@ -210,7 +210,7 @@ std::optional<Geometry> chainWell(const formulas::WellChainConstants& k, const P
 std::optional<Geometry> extended(const PageState& st)
 {
     const double diameter = 2.0 / formulas::kQeTrench.lnFactor;
-    if (st.option(QStringLiteral("placement")) == Horizontal) {
+    if (st.option("placement") == Horizontal) {
         const auto ls = number(st, "ls"), he = number(st, "he"), pg = number(st, "pg");
         if (!ls || !he || !pg)
             return std::nullopt;
@@ -240,7 +240,7 @@ std::optional<Geometry> extended(const PageState& st)
 std::optional<Geometry> geometryOf(const QString& code, const PageState& st)
 {
     using namespace formulas;
-    const int type = st.option(QStringLiteral("type")) == Type43 ? 1 : 0;
+    const int type = st.option("type") == Type43 ? 1 : 0;
     if (code == QLatin1String("QFS"))
         return qfs(st);
     if (code == QLatin1String("QFC"))

@@ -9,7 +9,7 @@ QByteArray write(const models::Model& model, const models::PageState& state)
 {
     QJsonObject options;
     for (const models::OptionSpec& o : model.options)
-        options.insert(o.name, o.values.value(state.option(o.name)));
+        options.insert(o.name, o.values.value(state.options.value(o.name, 0)));
     QJsonObject inputs;
     for (const models::Field& f : state.inputs)
         if (f.enabled)

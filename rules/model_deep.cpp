@@ -30,7 +30,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     using namespace wellfield;
     Evaluation ev;
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
-    const int bedding = wellFieldBedding(page, r.option(QStringLiteral("bedding")));
+    const int bedding = wellFieldBedding(page, r.option("bedding"));
 
     const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList(page));
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
@@ -66,7 +66,7 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
 {
     using namespace wellfield;
     Evaluation ev = startCalculation(st);
-    const int bedding = wellFieldBedding(page, st.option(QStringLiteral("bedding")));
+    const int bedding = wellFieldBedding(page, st.option("bedding"));
     // The counts are list items: read as whole numbers.
     const QString ne = st.text("ne"), nc = st.text("nc");
     const Input hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"), ia = readInput(st, "ia"),
@@ -150,7 +150,7 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     using namespace chain;
     Evaluation ev;
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
-    const int well = r.option(QStringLiteral("well"));
+    const int well = r.option("well");
 
     const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList());
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
@@ -180,7 +180,7 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
 
 std::optional<CurrentLimits> chainLimits(const chain::Page& page, const PageState& st)
 {
-    return chain::currentLimits(page, st.option(QStringLiteral("well")), numtext::wholeOr0(st.text("ne")),
+    return chain::currentLimits(page, st.option("well"), numtext::wholeOr0(st.text("ne")),
                                 numtext::wholeOr0(st.text("nei")), numtext::wholeOr0(st.text("nc")));
 }
 
@@ -188,7 +188,7 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
 {
     using namespace chain;
     Evaluation ev = startCalculation(st);
-    const int well = st.option(QStringLiteral("well"));
+    const int well = st.option("well");
     // The counts are list items: read as whole numbers.
     const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei");
     const Input me = readInput(st, "me"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),

@@ -170,19 +170,17 @@ bool horizontal(int placement) { return placement == qe::Horizontal; }
 
 Evaluation resolveQE(const Request& req)
 {
-    return horizontal(req.options.value(QStringLiteral("placement"), 0)) ? resolveHorizontal(req)
-                                                                         : resolveVertical(req);
+    return horizontal(optionIndex(req.options, "placement")) ? resolveHorizontal(req) : resolveVertical(req);
 }
 
 Evaluation calculateQE(const PageState& st, bool full)
 {
-    return horizontal(st.option(QStringLiteral("placement"))) ? calculateHorizontal(st, full)
-                                                              : calculateVertical(st, full);
+    return horizontal(st.option("placement")) ? calculateHorizontal(st, full) : calculateVertical(st, full);
 }
 
 std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
 {
-    if (horizontal(st.option(QStringLiteral("placement"))))
+    if (horizontal(st.option("placement")))
         return std::nullopt;
     return qe::currentLimits(numtext::wholeOr0(st.text("ne")), numtext::wholeOr0(st.text("nc")), num(st.text("le")));
 }

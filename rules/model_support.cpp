@@ -78,7 +78,7 @@ Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initiali
         m_ev.inputs.reserve(12);
 }
 
-int Resolver::option(const QString& name) const { return m_request.options.value(name, 0); }
+int Resolver::option(const char* name) const { return optionIndex(m_request.options, name); }
 
 const QString* Resolver::find(const char* name)
 {
@@ -388,6 +388,16 @@ const Field* findField(const QList<Field>& inputs, const char* name)
 }
 
 const Field* PageState::field(const char* name) const { return findField(inputs, name); }
+
+int PageState::option(const char* name) const { return optionIndex(options, name); }
+
+int optionIndex(const QHash<QString, int>& options, const char* name)
+{
+    for (auto it = options.cbegin(), end = options.cend(); it != end; ++it)
+        if (isWord(it.key(), name))
+            return it.value();
+    return 0;
+}
 
 const Value* PageState::value(const char* name) const
 {

@@ -29,7 +29,7 @@ public:
     // in the order they are resolved.
     Resolver(const Request& request, Evaluation& evaluation, std::initializer_list<const char*> screenOrder = {});
 
-    int option(const QString& name) const;
+    int option(const char* name) const;
     bool refused() const { return !m_ev.refusal.isEmpty(); }
     bool full() const { return m_request.full; }
 

@@ -20,8 +20,8 @@ Evaluation resolveQFC(const Request& req)
 {
     Evaluation ev;
     Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
-    const int type = r.option(QStringLiteral("type"));
-    const int placement = r.option(QStringLiteral("placement"));
+    const int type = r.option("type");
+    const int placement = r.option("placement");
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     static const QStringList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
@@ -43,8 +43,8 @@ std::optional<CurrentLimits> currentLimitsQFC(const PageState& st)
 Evaluation calculateQFC(const PageState& st, bool full)
 {
     Evaluation ev = startCalculation(st);
-    const int type = st.option(QStringLiteral("type"));
-    const int placement = st.option(QStringLiteral("placement"));
+    const int type = st.option("type");
+    const int placement = st.option("placement");
     const Input hc = readInput(st, "hc"), pg = readInput(st, "pg"), ne = readInput(st, "ne"), ia = readInput(st, "ia"),
                 la = readInput(st, "la");
 
@@ -93,9 +93,9 @@ Evaluation resolveQFS(const Request& req)
     using namespace qfs;
     Evaluation ev;
     Resolver r(req, ev, {"pg", "hc", "d", "lc", "fh", "fw", "ne", "ia", "la"});
-    const int type = r.option(QStringLiteral("type"));
-    const int placement = r.option(QStringLiteral("placement"));
-    const int bedding = r.option(QStringLiteral("bedding"));
+    const int type = r.option("type");
+    const int placement = r.option("placement");
+    const int bedding = r.option("bedding");
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     if (usesDiameter(placement, bedding))
@@ -118,16 +118,16 @@ Evaluation resolveQFS(const Request& req)
 
 std::optional<CurrentLimits> currentLimitsQFS(const PageState& st)
 {
-    return limitsOf(num(st.text("ne")), qfs::currentFactors(st.option(QStringLiteral("type"))));
+    return limitsOf(num(st.text("ne")), qfs::currentFactors(st.option("type")));
 }
 
 Evaluation calculateQFS(const PageState& st, bool full)
 {
     using namespace qfs;
     Evaluation ev = startCalculation(st);
-    const int type = st.option(QStringLiteral("type"));
-    const int placement = st.option(QStringLiteral("placement"));
-    const int bedding = st.option(QStringLiteral("bedding"));
+    const int type = st.option("type");
+    const int placement = st.option("placement");
+    const int bedding = st.option("bedding");
     const Input hc = readInput(st, "hc"), d = readInput(st, "d"), ne = readInput(st, "ne"), pg = readInput(st, "pg"),
                 lc = readInput(st, "lc"), fh = readInput(st, "fh"), fw = readInput(st, "fw"), ia = readInput(st, "ia"),
                 la = readInput(st, "la");

@@ -22,7 +22,7 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
     using namespace completesurface;
     Evaluation ev;
     Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
-    const int placement = r.option(QStringLiteral("placement"));
+    const int placement = r.option("placement");
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     const QString ne =
@@ -41,7 +41,7 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
 {
     using namespace completesurface;
     Evaluation ev = startCalculation(st);
-    const int placement = st.option(QStringLiteral("placement"));
+    const int placement = st.option("placement");
     const Input hc = readInput(st, "hc"), pg = readInput(st, "pg"), ne = readInput(st, "ne"), ia = readInput(st, "ia"),
                 la = readInput(st, "la");
     const double n = ne.value;
@@ -87,8 +87,8 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
     using namespace surfacegrounder;
     Evaluation ev;
     Resolver r(req, ev, {"pg", "hc", "d", "ne", "ia", "la", "v"});
-    const int placement = r.option(QStringLiteral("placement"));
-    const int bedding = r.option(QStringLiteral("bedding"));
+    const int placement = r.option("placement");
+    const int bedding = r.option("bedding");
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
     if (usesDiameter(placement, bedding))
@@ -111,8 +111,8 @@ Evaluation calculateGrounder(const surfacegrounder::Page& page, const GrounderCa
 {
     using namespace surfacegrounder;
     Evaluation ev = startCalculation(st);
-    const int placement = st.option(QStringLiteral("placement"));
-    const int bedding = st.option(QStringLiteral("bedding"));
+    const int placement = st.option("placement");
+    const int bedding = st.option("bedding");
     const Input hc = readInput(st, "hc"), d = readInput(st, "d"), ne = readInput(st, "ne"), pg = readInput(st, "pg"),
                 ia = readInput(st, "ia"), la = readInput(st, "la"), v = readInput(st, "v");
     const double n = ne.value;

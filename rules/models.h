@@ -88,7 +88,7 @@ struct PageState {
     // inputs, held by the evaluation that resolved them; `inputs` is empty.
     const Values* values = nullptr;
 
-    int option(const QString& name) const { return options.value(name, 0); }
+    int option(const char* name) const;          // the item index; 0 when not named
     const Field* field(const char* name) const;  // of `inputs` only
     const Value* value(const char* name) const;  // of `values` only
     bool hasValues() const { return values && !values->isEmpty(); }
@@ -109,6 +109,14 @@ inline bool isWord(const QString& name, const char* word)
             return false;
     return word[n] == '\0';
 }
+
+// The item index `options` holds for the option `name` (ASCII); 0 when it
+// holds none. Found by comparing the few names in place rather than by hashing
+// `name`: Qt 6.4's string hash leaves the upper halves of the vector
+// registers in use, which makes the code after it pay for every switch to the
+// C library's logarithm (see formulas/vector_state.h) — a lookup by hash cost
+// 130–260 ns on the development machine.
+int optionIndex(const QHash<QString, int>& options, const char* name);
 
 // The field of the vocabulary word `name` among `inputs`; null when none.
 const Field* findField(const QList<Field>& inputs, const char* name);

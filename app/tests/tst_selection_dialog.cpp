@@ -173,7 +173,7 @@ void TestSelectionDialog::openReproducesTheDesign()
         QVERIFY2(page->outYear == d.life, qPrintable(what));
         QVERIFY2(page->outLen == d.length, qPrintable(what));
         for (const auto& [option, index] : d.request.options.asKeyValueRange())
-            QCOMPARE(page->pageState().option(option), index);
+            QCOMPARE(page->pageState().options.value(option, 0), index);
     }
     for (const QString& code : models)
         QVERIFY2(opened.contains(code), qPrintable(code + " not among " + opened.join(' ')));
