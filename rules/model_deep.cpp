@@ -142,6 +142,11 @@ LADARIT_WELL_FIELD(QLCD, formulas::CalcQLCD, nullptr)
 
 namespace {
 
+// The results of a chain in an open well in the places of the casing's.
+const Result kChainLength{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(), 0};
+const Result kChainBelowDepth{QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
+                              units::metre(), 0};
+
 using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double, double,
                                            double, double, double, double, double&, double&);
 
@@ -210,14 +215,11 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
         return ev;
     mainResults(ev, om, year, "outLen", len, 2);
     if (well == Open) {
-        addResult(ev, QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(), Vkma);
-        addResult(ev, QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
-                  units::metre(), Mkma);
+        addResult(ev, kChainLength, Vkma);
+        addResult(ev, kChainBelowDepth, Mkma);
     } else {
-        addResult(ev, QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(),
-                  Vkma);
-        addResult(ev, QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
-                  QStringLiteral("т"), Mkma);
+        addResult(ev, casing::freeVolume, Vkma);
+        addResult(ev, casing::activatorMass, Mkma);
     }
     ev.templateName = templateName(page, well);
     if (full) {

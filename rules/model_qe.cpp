@@ -76,9 +76,8 @@ Evaluation calculateVertical(const PageState& st, bool full)
                                                    pg.value, ncCount, ia.value, a, Vkma, Mkma)))
         return ev;
     mainResults(ev, om, year, "outLen", len, 2);
-    addResult(ev, QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(), Vkma);
-    addResult(ev, QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("т"),
-              Mkma);
+    addResult(ev, casing::freeVolume, Vkma);
+    addResult(ev, casing::activatorMass, Mkma);
     ev.templateName = templateName(Vertical);
     if (full) {
         VerticalReportInput in{st.caption("hc"),

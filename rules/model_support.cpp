@@ -71,11 +71,13 @@ bool digitsOnly(const QString& text)
 }  // namespace
 
 Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initializer_list<const char*> screenOrder)
-    : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false),
-      m_screenOrder(screenOrder.begin(), screenOrder.end())
+    : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false)
 {
-    if (!m_request.figuresOnly())
-        m_ev.inputs.reserve(12);
+    // Values are kept in the order resolved; only fields take their places.
+    if (m_request.figuresOnly())
+        return;
+    m_screenOrder.append(screenOrder.begin(), qsizetype(screenOrder.size()));
+    m_ev.inputs.reserve(12);
 }
 
 int Resolver::option(const char* name) const { return optionIndex(m_request.options, name); }
@@ -117,6 +119,12 @@ Field* Resolver::add(const char* name, const QString& label, const QString& unit
         m_ev.values.append(Value{name, text, enabled});
         return nullptr;
     }
+    return addField(name, label, unit, text, defaultText, allowed, enabled);
+}
+
+Field* Resolver::addField(const char* name, const QString& label, const QString& unit, const QString& text,
+                          const QString& defaultText, const QString& allowed, bool enabled)
+{
     Field f;
     f.name = literalText(name);
     f.text = text;
@@ -329,35 +337,40 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
 
 double num(const QString& text) { return numtext::numberOr0(text); }
 
+namespace {
+// Results are copied from these by the million in a search: a copy of a
+// result whose texts are literals counts no references.
+const Result kOm{QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"), 0};
+const Result kYear{QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"), 0};
+const Result kLength{QStringLiteral("outLen"), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"),
+                     0};
+const Result kLengthCapital{QStringLiteral("OutLen"), kLength.caption, kLength.unit, 0};
+const Result kActivatorVolume{QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"),
+                              units::cubicMetre(), 0};
+const Result kActivatorMass{QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"),
+                            QStringLiteral("кг"), 0};
+}  // namespace
+
+namespace casing {
+const Result freeVolume{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(),
+                        0};
+const Result activatorMass{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
+                           QStringLiteral("т"), 0};
+}  // namespace casing
+
 void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more)
 {
     ev.results.reserve(3 + more);
-    addResult(ev, QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"), om);
-    addResult(ev, QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"), year);
-    addResult(ev, literalText(lengthField), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"),
-              len);
+    addResult(ev, kOm, om);
+    addResult(ev, kYear, year);
+    addResult(ev, isWord(kLength.name, lengthField) ? kLength : kLengthCapital, len);
 }
 
-void addResult(Evaluation& ev, const QString& name, const QString& caption, const QString& unit, double value)
-{
-    Result& r = ev.results.emplaceBack();
-    r.name = name;
-    r.caption = caption;
-    r.unit = unit;
-    r.value = value;
-}
+void addResult(Evaluation& ev, const Result& named, double value) { ev.results.emplaceBack(named).value = value; }
 
-void addActivatorVolume(Evaluation& ev, double Vqfsv2)
-{
-    addResult(ev, QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"), units::cubicMetre(),
-              Vqfsv2);
-}
+void addActivatorVolume(Evaluation& ev, double Vqfsv2) { addResult(ev, kActivatorVolume, Vqfsv2); }
 
-void addActivatorMass(Evaluation& ev, double Mqfsv2)
-{
-    addResult(ev, QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"), QStringLiteral("кг"),
-              Mqfsv2);
-}
+void addActivatorMass(Evaluation& ev, double Mqfsv2) { addResult(ev, kActivatorMass, Mqfsv2); }
 
 void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
                     bool vertical, double V, double M)

@@ -67,6 +67,8 @@ private:
     // figures only (the input is then kept as a value).
     Field* add(const char* name, const QString& label, const QString& unit, const QString& text,
                const QString& defaultText, const QString& allowed, bool enabled = true);
+    Field* addField(const char* name, const QString& label, const QString& unit, const QString& text,
+                    const QString& defaultText, const QString& allowed, bool enabled);
 
     const Request& m_request;
     Evaluation& m_ev;
@@ -122,9 +124,17 @@ inline QString oneWell() { return QStringLiteral("недоступно при о
 // and moved in cost more than its making): resistance, service life and
 // length (named `lengthField`), with room for `more` results after them.
 void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more = 0);
-void addResult(Evaluation& ev, const QString& name, const QString& caption, const QString& unit, double value);
+// Adds a copy of `named` (its name, caption and unit, made once for the
+// program's life) with `value`.
+void addResult(Evaluation& ev, const Result& named, double value);
 void addActivatorVolume(Evaluation& ev, double Vqfsv2);  // m³
 void addActivatorMass(Evaluation& ev, double Mqfsv2);    // kg
+
+// The results of a well with a casing (chains in closed wells, QE in wells).
+namespace casing {
+extern const Result freeVolume;     // Vkma: free volume of the casings, m³
+extern const Result activatorMass;  // Mkma: mass of coke-mineral activator, t
+}  // namespace casing
 
 // The results of a surface page: resistance, service life and length (named
 // `lengthField`), plus the activator volume when bedded in activator and its
