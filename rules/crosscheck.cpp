@@ -136,7 +136,9 @@ std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, i
 {
     if (ev.results.isEmpty())
         return std::nullopt;
-    return crosscheck(code, models::PageState{options, ev.inputs, &ev.values}, ev.result(QStringLiteral("outOm")));
+    const models::OptionList list(options);
+    return crosscheck(code, models::PageState{options, ev.inputs, &ev.values, &list},
+                      ev.result(QStringLiteral("outOm")));
 }
 
 QString title() { return QStringLiteral("Оценка по классическим формулам"); }

@@ -71,7 +71,7 @@ bool digitsOnly(const QString& text)
 }  // namespace
 
 Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initializer_list<const char*> screenOrder)
-    : m_request(request), m_ev(evaluation), m_used(request.inputs.size(), false)
+    : m_request(request), m_ev(evaluation), m_options(request.options), m_used(request.inputs.size(), false)
 {
     // Values are kept in the order resolved; only fields take their places.
     if (m_request.figuresOnly())
@@ -80,7 +80,7 @@ Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initiali
     m_ev.inputs.reserve(12);
 }
 
-int Resolver::option(const char* name) const { return optionIndex(m_request.options, name); }
+int Resolver::option(const char* name) const { return m_options.value(name); }
 
 const QString* Resolver::find(const char* name)
 {
@@ -402,15 +402,32 @@ const Field* findField(const QList<Field>& inputs, const char* name)
 
 const Field* PageState::field(const char* name) const { return findField(inputs, name); }
 
-int PageState::option(const char* name) const { return optionIndex(options, name); }
-
-int optionIndex(const QHash<QString, int>& options, const char* name)
+int PageState::option(const char* name) const
 {
-    for (auto it = options.cbegin(), end = options.cend(); it != end; ++it)
-        if (isWord(it.key(), name))
-            return it.value();
+    return optionList ? optionList->value(name) : optionIndex(options, name);
+}
+
+OptionList::OptionList(const QHash<QString, int>& options)
+{
+    // Stepping through a hash looks at each of its (at least 128) buckets:
+    // the pass stops at the last option instead of the last bucket.
+    qsizetype left = options.size();
+    for (auto it = options.cbegin(); left > 0; ++it) {
+        m_items.append({&it.key(), it.value()});
+        if (--left == 0)
+            break;
+    }
+}
+
+int OptionList::value(const char* name) const
+{
+    for (const auto& [key, index] : m_items)
+        if (isWord(*key, name))
+            return index;
     return 0;
 }
+
+int optionIndex(const QHash<QString, int>& options, const char* name) { return OptionList(options).value(name); }
 
 const Value* PageState::value(const char* name) const
 {
@@ -490,6 +507,8 @@ Evaluation Model::evaluate(const Request& request) const
         return ev;
     PageState state;
     state.options = request.options;
+    const OptionList options(request.options);
+    state.optionList = &options;
     if (!request.figuresOnly()) {
         state.inputs = std::move(ev.inputs);
         return calculate(state, request.full);

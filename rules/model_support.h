@@ -72,6 +72,7 @@ private:
 
     const Request& m_request;
     Evaluation& m_ev;
+    const OptionList m_options;
     QVarLengthArray<bool, 16> m_used;                // by request input: read by a control
     QVarLengthArray<const char*, 16> m_screenOrder;  // a copy: the list given lives only as long as the call
     QVarLengthArray<int, 16> m_ranks;                // by resolved input: its place in m_screenOrder

@@ -17,6 +17,7 @@
 #include <QVarLengthArray>
 
 #include <optional>
+#include <utility>
 
 #include "rules/current.h"
 #include "rules/messages.h"
@@ -79,6 +80,19 @@ namespace rules::models {
 // The inputs of a state resolved for its figures only, in the order resolved.
 using Values = QVarLengthArray<Value, 12>;
 
+// The options of a request or a state as a short list, made by one pass over
+// their hash: an evaluation reads them several times, and each look in the
+// hash costs a pass too (see optionIndex). Valid while the hash it was made
+// from is neither changed nor destroyed.
+class OptionList {
+public:
+    explicit OptionList(const QHash<QString, int>& options);
+    int value(const char* name) const;  // the item index; 0 when not named
+
+private:
+    QVarLengthArray<std::pair<const QString*, int>, 4> m_items;
+};
+
 // What a page holds: its option choices and its inputs as shown. The page
 // builds it from its widgets; the resolver builds it from a request.
 struct PageState {
@@ -87,6 +101,8 @@ struct PageState {
     // A state resolved for its figures only (`Request::fields` false): its
     // inputs, held by the evaluation that resolved them; `inputs` is empty.
     const Values* values = nullptr;
+    // `options` read once, when the evaluation that made the state made it too.
+    const OptionList* optionList = nullptr;
 
     int option(const char* name) const;          // the item index; 0 when not named
     const Field* field(const char* name) const;  // of `inputs` only
