@@ -7,8 +7,9 @@
 // Qt 6.4's string hashing (every QHash with QString keys, such as the options
 // of a request) leaves them in use and nothing clears them again, so each
 // logarithm of a formula then cost about 120 ns instead of a few (measured on
-// the development machine: a 100,000-point CSV sweep took 0.44–0.61 s instead
-// of 0.15–0.22 s). A formula clears them once before its first logarithm.
+// the development machine, with the option lookups by hash gone too: a
+// 100,000-point CSV sweep took 0.19–0.31 s instead of 0.13–0.15 s). A formula
+// clears them once before its first logarithm.
 
 namespace formulas {
 

@@ -81,9 +81,10 @@ namespace rules::models {
 using Values = QVarLengthArray<Value, 12>;
 
 // The options of a request or a state as a short list, made by one pass over
-// their hash: an evaluation reads them several times, and each look in the
-// hash costs a pass too (see optionIndex). Valid while the hash it was made
-// from is neither changed nor destroyed.
+// their hash, then found by comparing their few names in place: an evaluation
+// reads them several times, and neither a lookup by hash nor a pass is cheap
+// (see optionIndex). Valid while the hash it was made from is neither changed
+// nor destroyed.
 class OptionList {
 public:
     explicit OptionList(const QHash<QString, int>& options);
@@ -127,11 +128,11 @@ inline bool isWord(const QString& name, const char* word)
 }
 
 // The item index `options` holds for the option `name` (ASCII); 0 when it
-// holds none. Found by comparing the few names in place rather than by hashing
-// `name`: Qt 6.4's string hash leaves the upper halves of the vector
-// registers in use, which makes the code after it pay for every switch to the
-// C library's logarithm (see formulas/vector_state.h) — a lookup by hash cost
-// 130–260 ns on the development machine.
+// holds none. Found by one pass over the hash (which looks at each of its at
+// least 128 buckets) rather than by hashing `name`: Qt 6.4's string hash mixes
+// AVX and SSE code and leaves the upper halves of the vector registers in use
+// (see formulas/vector_state.h), and a lookup by hash cost 130–260 ns on the
+// development machine.
 int optionIndex(const QHash<QString, int>& options, const char* name);
 
 // The field of the vocabulary word `name` among `inputs`; null when none.
