@@ -13,16 +13,18 @@ namespace formulas {
 inline long double lnl(long double x)
 {
 #if defined(__GNUC__) && defined(__x86_64__)
-    if (std::isnan(x))
-        return x + x;
-    // The band limit is the double 0.29, as the library compares it.
+    // The library takes the band |x − 1| ≤ 0.29 (the double 0.29). Both ends
+    // of [1 − 0.29, 1 + 0.29] are exact in extended precision, and so is
+    // x − 1 for every x in [0.5, 2], so comparing x with the ends chooses the
+    // same way without computing x − 1 first. A NaN fails both comparisons
+    // and stays a NaN through fyl2x, as through the library.
     constexpr long double kNearOne = static_cast<double>(0.29);
-    long double xm1 = x - 1.0L;
+    constexpr long double kBandLow = 1.0L - kNearOne, kBandHigh = 1.0L + kNearOne;
     long double r;
-    if (!(std::fabs(xm1) > kNearOne)) {
-        if (xm1 == 0)
+    if (x >= kBandLow && x <= kBandHigh) {
+        if (x == 1.0L)
             return 0.0L;  // ln 1 is +0
-        __asm__("fldln2\n\tfxch\n\tfyl2xp1" : "=t"(r) : "0"(xm1) : "st(1)");
+        __asm__("fldln2\n\tfxch\n\tfyl2xp1" : "=t"(r) : "0"(x - 1.0L) : "st(1)");
     } else {
         __asm__("fldln2\n\tfxch\n\tfyl2x" : "=t"(r) : "0"(x) : "st(1)");
     }

@@ -116,7 +116,7 @@ Field* Resolver::add(const char* name, const QString& label, const QString& unit
                      const QString& defaultText, const QString& allowed, bool enabled)
 {
     if (m_request.figuresOnly()) {
-        m_ev.values.append(Value{name, text, enabled});
+        m_ev.values.add(name, text, enabled);
         return nullptr;
     }
     return addField(name, label, unit, text, defaultText, allowed, enabled);
@@ -154,10 +154,12 @@ Field* Resolver::addField(const char* name, const QString& label, const QString&
 QString Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
                        int defaultIndex)
 {
-    const QString defaultText = items.value(defaultIndex);
     m_lastIndex = defaultIndex;
-    QString text = defaultText;
     const QString* given = find(name);
+    if (!given && m_request.figuresOnly())
+        return m_ev.values.add(name, items.value(defaultIndex), true).text;
+    const QString defaultText = items.value(defaultIndex);
+    QString text = defaultText;
     if (given && refused())
         text = *given;
     else if (given) {
@@ -191,8 +193,10 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
 
 QString Resolver::decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText)
 {
-    QString text = defaultText;
     const QString* given = find(name);
+    if (!given && m_request.figuresOnly())
+        return m_ev.values.add(name, defaultText, true).text;
+    QString text = defaultText;
     if (given)
         text = *given;  // a refused text is still shown as given
     if (given && !refused()) {
@@ -210,8 +214,10 @@ QString Resolver::decimal(const char* name, const QString& label, const QString&
 QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
                         const QString& defaultText)
 {
-    QString text = defaultText;
     const QString* given = find(name);
+    if (!given && m_request.figuresOnly())
+        return m_ev.values.add(name, defaultText, true).text;
+    QString text = defaultText;
     if (given)
         text = *given;
     if (given && !refused()) {
@@ -265,9 +271,9 @@ QString Resolver::fixed(const char* name, const QString& label, const QString& u
 
 void Resolver::setLastText(const QString& text)
 {
-    if (m_request.figuresOnly() && !m_ev.values.isEmpty())
-        m_ev.values.last().text = text;
-    else if (!m_request.figuresOnly() && m_lastAt >= 0)
+    if (m_request.figuresOnly())
+        m_ev.values.setLastText(text);
+    else if (m_lastAt >= 0)
         m_ev.inputs[m_lastAt].text = text;
 }
 
@@ -429,20 +435,45 @@ int OptionList::value(const char* name) const
 
 int optionIndex(const QHash<QString, int>& options, const char* name) { return OptionList(options).value(name); }
 
-const Value* PageState::value(const char* name) const
+Value& Values::add(const char* word, const QString& text, bool enabled)
 {
-    // The calculation names its inputs with the same literals as the
-    // resolver, mostly at the same address: compared by address first.
-    if (!values)
-        return nullptr;
-    for (const Value& v : *values)
-        if (v.word == name)
-            return &v;
-    for (const Value& v : *values)
-        if (v.word[0] == name[0] && std::strcmp(v.word, name) == 0)
+    m_items.append(Value{word, text, enabled});
+    Value& v = m_items.last();
+    v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number);
+    // The first value of a word keeps its slot. One slot always stays free,
+    // which ends every search; values past it (no page has so many) are
+    // found by their letters.
+    if (m_items.size() < kSlots) {
+        unsigned slot = slotOf(word);
+        while (m_slots[slot] != 0 && m_items[m_slots[slot] - 1].word != word)
+            slot = (slot + 1) & (kSlots - 1);
+        if (m_slots[slot] == 0)
+            m_slots[slot] = qint8(m_items.size());
+    }
+    return v;
+}
+
+void Values::setLastText(const QString& text)
+{
+    if (m_items.isEmpty())
+        return;
+    Value& v = m_items.last();
+    v.text = text;
+    v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number);
+}
+
+const Value* Values::find(const char* word) const
+{
+    for (unsigned slot = slotOf(word); m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1))
+        if (m_items[m_slots[slot] - 1].word == word)
+            return &m_items[m_slots[slot] - 1];
+    for (const Value& v : m_items)
+        if (v.word[0] == word[0] && std::strcmp(v.word, word) == 0)
             return &v;
     return nullptr;
 }
+
+const Value* PageState::value(const char* name) const { return values ? values->find(name) : nullptr; }
 
 QString PageState::text(const char* name) const
 {
@@ -466,14 +497,13 @@ const QString kNoText;  // the text of an input the state does not have
 
 Input readInput(const PageState& state, const char* name)
 {
+    if (state.hasValues()) {
+        const Value* v = state.value(name);
+        return v ? Input{v->text, v->number, v->isNumber, v->enabled} : Input{kNoText};
+    }
     const QString* text = &kNoText;
     bool enabled = false;
-    if (state.hasValues()) {
-        if (const Value* v = state.value(name)) {
-            text = &v->text;
-            enabled = v->enabled;
-        }
-    } else if (const Field* f = state.field(name)) {
+    if (const Field* f = state.field(name)) {
         text = &f->text;
         enabled = f->enabled;
     }
@@ -509,9 +539,12 @@ Evaluation Model::evaluate(const Request& request) const
     state.options = request.options;
     const OptionList options(request.options);
     state.optionList = &options;
+    // Every path returns `ev` itself, which is then made in the caller's
+    // place: moving an evaluation moves each of its values.
     if (!request.figuresOnly()) {
         state.inputs = std::move(ev.inputs);
-        return calculate(state, request.full);
+        ev = calculate(state, request.full);
+        return ev;
     }
     // The figures join the values they were calculated from (which stay where
     // the resolver put them).

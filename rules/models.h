@@ -65,6 +65,10 @@ struct Value {
     const char* word = nullptr;  // the vocabulary word (a literal)
     QString text;                // the control's text
     bool enabled = true;
+    // The number the text holds as the checks read it (none: an empty text
+    // or no number), read once when the value is made.
+    bool isNumber = false;
+    double number = 0;
 };
 
 }  // namespace rules::models
@@ -78,7 +82,31 @@ Q_DECLARE_TYPEINFO(rules::models::Value, Q_RELOCATABLE_TYPE);
 namespace rules::models {
 
 // The inputs of a state resolved for its figures only, in the order resolved.
-using Values = QVarLengthArray<Value, 12>;
+// The calculation looks each up by its word several times per point: they are
+// found through a small table by the address of the word's literal (the
+// resolver and the calculation name a word with the same literal), by its
+// letters otherwise.
+class Values {
+public:
+    // Appends the value of `word` (a literal) with `text` and its number.
+    Value& add(const char* word, const QString& text, bool enabled);
+    // Replaces the text (and the number) of the value added last.
+    void setLastText(const QString& text);
+    const Value* find(const char* word) const;
+
+    qsizetype size() const { return m_items.size(); }
+    bool isEmpty() const { return m_items.isEmpty(); }
+    const Value& operator[](qsizetype i) const { return m_items[i]; }
+    const Value* begin() const { return m_items.begin(); }
+    const Value* end() const { return m_items.end(); }
+
+private:
+    static constexpr int kSlots = 32;  // a power of two above the most inputs of a page
+    static unsigned slotOf(const char* word) { return (quintptr(word) ^ (quintptr(word) >> 5)) & (kSlots - 1); }
+
+    QVarLengthArray<Value, 12> m_items;
+    qint8 m_slots[kSlots] = {};  // item index + 1 by slotOf, 0 when free
+};
 
 // The options of a request or a state as a short list, made by one pass over
 // their hash, then found by comparing their few names in place: an evaluation

@@ -393,7 +393,9 @@ bool tryParse(QStringView text, double& value)
         }
     }
     if (k == size && digits > 0 && digits <= 15) {
-        value = double(mantissa) / kPowersOfTen[fracDigits];
+        // A whole number is exact as it is (the division by one would give
+        // the same value, at the cost of a division).
+        value = fracDigits == 0 ? double(mantissa) : double(mantissa) / kPowersOfTen[fracDigits];
         return true;
     }
     return tryParseGeneral(text, value);

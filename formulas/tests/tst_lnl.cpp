@@ -40,6 +40,12 @@ void TestLnl::sameBitsAsLogl_data()
         {"band edge below (1 - 0.29)", static_cast<long double>(1 - 0.29)},
         {"band edge above (1 + 0.29)", static_cast<long double>(1 + 0.29)},
         {"just outside the band", 1.2900000000000001L},
+        // The band's ends as the library compares them, and one step outside.
+        {"band end below, extended", 1.0L - static_cast<long double>(0.29)},
+        {"band end above, extended", 1.0L + static_cast<long double>(0.29)},
+        {"step below the band", std::nextafter(1.0L - static_cast<long double>(0.29), 0.0L)},
+        {"step above the band", std::nextafter(1.0L + static_cast<long double>(0.29), 2.0L)},
+        {"one", 1.0L},
         {"near one", 1.0000000001L},
         {"half", 0.5L},
         {"well depth term", 2000.0L * 13.6L / 219.0L},

@@ -429,6 +429,42 @@ void TestModels::reportedLengths()
     QCOMPARE(ev.report.Values.value(ev.report.Names.indexOf(word)), length);
 }
 
+void TestModels::valuesFoundByWord()
+{
+    // Values are found by the address of their word's literal, and by its
+    // letters when the word comes from elsewhere; the first value of a word
+    // is the one found; each keeps the number its text holds.
+    Values values;
+    const char* words[] = {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s",  "la", "le", "js",
+                           "ls", "he", "fh", "fw", "v",  "lc", "d",   "hg", "ht", "nt", "a",  "b",
+                           "c",  "e",  "f",  "g",  "h",  "i",  "j",   "k",  "l",  "m",  "n"};
+    const qsizetype count = qsizetype(std::size(words));
+    for (qsizetype i = 0; i < count; ++i)
+        values.add(words[i], QString::number(i), true);
+    values.add(words[2], QStringLiteral("second"), false);
+    QCOMPARE(values.size(), count + 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArray copy(words[i]);  // the same letters at another address
+        for (const char* word : {words[i], copy.constData()}) {
+            const Value* v = values.find(word);
+            QVERIFY2(v && v->word == words[i], word);
+            QCOMPARE(v->text, QString::number(i));
+            QVERIFY(v->isNumber);
+            QCOMPARE(v->number, double(i));
+        }
+    }
+    QVERIFY(!values.find("zz"));
+
+    Values texts;
+    texts.add("pg", QString(), true);
+    texts.add("ia", QStringLiteral("2.5"), true);
+    texts.add("la", QStringLiteral("5o"), true);
+    QVERIFY(!texts.find("pg")->isNumber);
+    QVERIFY(texts.find("ia")->isNumber);
+    QCOMPARE(texts.find("ia")->number, 2.5);
+    QVERIFY(!texts.find("la")->isNumber);
+}
+
 void TestModels::figuresOnly()
 {
     // A point evaluated for its figures only (the inputs kept as values, no

@@ -82,6 +82,7 @@ private slots:
     void reportedLengths_data();
     void reportedLengths();
     void figuresOnly();
+    void valuesFoundByWord();
 };
 
 class TestInputSet : public QObject {
