@@ -17,21 +17,28 @@
 
 namespace {
 
-void evaluate(benchmark::State& state, const char* code, bool full, bool fields, bool options = false)
+// A point at the page's start-up inputs.
+rules::models::Request pointRequest(const char* code, bool full, bool fields)
 {
-    const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
     rules::models::Request req;
     req.full = full;
     req.fields = fields;
+    // The well fields of QFD and QFDB start at a depth their activator does
+    // not fit: a depth of 11 m gives a result.
+    if (QLatin1String(code) == QLatin1String("QFD") || QLatin1String(code) == QLatin1String("QFDB"))
+        req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
+    return req;
+}
+
+void evaluate(benchmark::State& state, const char* code, bool full, bool fields, bool options = false)
+{
+    const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
+    rules::models::Request req = pointRequest(code, full, fields);
     // Every option named with its start-up choice, as a command line that
     // gives them does: the evaluation looks them up by name.
     if (options)
         for (const rules::models::OptionSpec& o : model.options)
             req.options.insert(o.name, 0);
-    // The well fields of QFD and QFDB start at a depth their activator does
-    // not fit: a depth of 11 m gives a result.
-    if (QLatin1String(code) == QLatin1String("QFD") || QLatin1String(code) == QLatin1String("QFDB"))
-        req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
     if (!model.evaluate(req).ok()) {
         state.SkipWithError("the point gives no result");
         return;
@@ -47,13 +54,36 @@ void evaluate(benchmark::State& state, const char* code, bool full, bool fields,
 void BM_CalculatePoint(benchmark::State& state, const char* code)
 {
     const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
-    rules::models::Request req;
-    req.full = false;
-    if (QLatin1String(code) == QLatin1String("QFD"))
-        req.inputs << qMakePair(QStringLiteral("hc"), QStringLiteral("11"));
     rules::models::PageState page;
-    page.options = req.options;
-    page.inputs = model.resolve(req).inputs;
+    page.inputs = model.resolve(pointRequest(code, false, true)).inputs;
+    for (auto _ : state) {
+        rules::models::Evaluation ev = model.calculate(page, false);
+        benchmark::DoNotOptimize(ev);
+    }
+}
+
+// The two steps of a point's figures apart: resolving the request into
+// values, and calculating from values resolved once.
+void BM_ResolvePointValues(benchmark::State& state, const char* code)
+{
+    const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
+    const rules::models::Request req = pointRequest(code, false, false);
+    for (auto _ : state) {
+        rules::models::Evaluation ev = model.resolve(req);
+        benchmark::DoNotOptimize(ev);
+    }
+}
+
+void BM_CalculatePointValues(benchmark::State& state, const char* code)
+{
+    const rules::models::Model& model = *rules::models::findModel(QString::fromLatin1(code));
+    const rules::models::Evaluation resolved = model.resolve(pointRequest(code, false, false));
+    rules::models::PageState page;
+    page.values = &resolved.values;
+    if (!model.calculate(page, false).ok()) {
+        state.SkipWithError("the point gives no result");
+        return;
+    }
     for (auto _ : state) {
         rules::models::Evaluation ev = model.calculate(page, false);
         benchmark::DoNotOptimize(ev);
@@ -73,6 +103,12 @@ BENCHMARK_CAPTURE(BM_CalculatePoint, QFS, "QFS");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QFD, "QFD");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QND, "QND");
 BENCHMARK_CAPTURE(BM_CalculatePoint, QE, "QE");
+BENCHMARK_CAPTURE(BM_ResolvePointValues, QFC, "QFC");
+BENCHMARK_CAPTURE(BM_ResolvePointValues, QND, "QND");
+BENCHMARK_CAPTURE(BM_ResolvePointValues, QE, "QE");
+BENCHMARK_CAPTURE(BM_CalculatePointValues, QFC, "QFC");
+BENCHMARK_CAPTURE(BM_CalculatePointValues, QND, "QND");
+BENCHMARK_CAPTURE(BM_CalculatePointValues, QE, "QE");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFS, "QFS");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluatePoint, QFD, "QFD");
