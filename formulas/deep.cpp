@@ -137,8 +137,8 @@ CalcStatus chainClosed(const WellChainConstants& k, double& outOm, double& outYe
         static_cast<double>(ln(LD(p.W)) * Q * (ln(2000 * LD(Lc) / dc) + 0.5L * ln((Mw + Lc) / (Mw - Lc))));
     const double year = static_cast<double>(k.kT * nc * ne * nei / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
-    return commit(guard, {c.La, c.D, c.E, r, Y, Q, Mw, Lc, p.X1, p.W},
-                  {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, V}, {Mkma, M}});
+    return commitFromInputs(guard, {ne, nei, me, hc, dc, s, pg, nc, ia, a},
+                            {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, V}, {Mkma, M}});
 }
 
 CalcStatus chainOpen(const WellChainConstants& k, double& outOm, double& outYear, double& outLen, double ne, double nei,
@@ -158,8 +158,8 @@ CalcStatus chainOpen(const WellChainConstants& k, double& outOm, double& outYear
         static_cast<double>(ln(LD(p.W)) * Q * (ln(2000 * LD(Lg) / dc) + 0.5L * ln((Mw + Lg) / (Mw - Lg))));
     const double year = static_cast<double>(k.kT * nc * ne * nei / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
-    return commit(guard, {c.La, c.D, c.E, Y, Q, Mw, Lg, p.X1, p.W},
-                  {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, Lg}, {Mkma, below}});
+    return commitFromInputs(guard, {ne, nei, me, hc, dc, pg, nc, ia, a},
+                            {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, Lg}, {Mkma, below}});
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ CalcStatus CalcQEVertical(double& outOm, double& outYear, double& outLen, double
     const double om = static_cast<double>(ln(LD(W)) * Q * (ln(2000 * LD(Lc) / dc) + 0.5L * ln((Mw + Lc) / (Mw - Lc))));
     const double year = static_cast<double>(k.kT * nc * ne * le / ia);
     const double len = static_cast<double>(2.5L * dc * nc / 1000 + (LD(nc) - 1) * a);
-    return commit(guard, {r, Lp, Lm, C, D, Y, Q, Mw, Lc, X1, W},
-                  {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, V}, {Mkma, M}});
+    return commitFromInputs(guard, {ne, le, hc, dc, s, pg, nc, ia, a},
+                            {{outOm, om}, {outYear, year}, {outLen, len}, {Vkma, V}, {Mkma, M}});
 }
 
 CalcStatus CalcQEHorizontal(double& outOm, double& outYear, double& outLen, double k, double js, double ls, double he,

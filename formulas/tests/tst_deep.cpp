@@ -202,6 +202,10 @@ void TestDeepFormulas::faults_data()
     faultRow("QND open, depth 2 below the chain", "QNDOpen", {1, 1, 1.7, 2, 245, 10, 50.0, 1, 3.0, 2});
     faultRow("QLD closed, current 0", "QLDClosed", {1, 1, 1.7, 200, 219, 10, 50.0, 1, 0.0, 200});
     faultRow("QLD open, spacing 0.5: ln(2a) = 0 divides", "QLDOpen", {2, 2, 3.4, 30, 245, 10, 15.0, 3, 60.0, 0.5});
+    // An infinite current would only make the service life 0: the input itself fails.
+    const double inf = std::numeric_limits<double>::infinity();
+    faultRow("QND closed, infinite current", "QNDClosed", {1, 1, 1.7, 200, 219, 10, 50.0, 1, inf, 200});
+    faultRow("QLD open, infinite current", "QLDOpen", {1, 1, 1.7, 200, 245, 10, 50.0, 1, inf, 200});
 }
 
 QTEST_APPLESS_MAIN(TestDeepFormulas)

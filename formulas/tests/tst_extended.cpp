@@ -72,6 +72,9 @@ void TestExtendedFormulas::faults_data()
     // C = 40 − 26 = 14 is below Lm = 48: ln of a negative ratio.
     faultRow("vertical, well too shallow for the grounder", "QEVertical", {1, 50, 20, 219, 12, 50.0, 1, 3.75, 20});
     faultRow("vertical, resistivity 0", "QEVertical", {1, 50, 200, 219, 12, 0.0, 1, 3.75, 200});
+    // An infinite current would only make the service life 0: the input itself fails.
+    faultRow("vertical, infinite current", "QEVertical",
+             {1, 50, 200, 219, 12, 50.0, 1, std::numeric_limits<double>::infinity(), 200});
     faultRow("horizontal, resistivity 0", "QEHorizontal", {150, 2, 14, 3, 0.0});
     faultRow("horizontal, trench depth 0", "QEHorizontal", {150, 2, 14, 0, 100.0});
 }
