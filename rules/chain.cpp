@@ -8,12 +8,6 @@
 
 namespace rules::chain {
 
-RangeMinMax rangeMinMax(const Page& page, int well)
-{
-    const double c = well == Open ? page.openCurrent : page.closedCurrent;
-    return {c, c};
-}
-
 CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc)
 {
     const RangeMinMax r = rangeMinMax(page, well);

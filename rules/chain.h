@@ -32,8 +32,12 @@ inline constexpr Page kQND{"QND", "«Ладарит»-QN глубинные", 3.
 inline constexpr Page kQLD{"QLD", "«Ладарит»-QLD", 4.5, 6.0, 1.35, "QLDClose.tpl", "QLDOpen.tpl"};
 
 // RangeMinMax: both the recommended (min) and the allowed (max) current per
-// electrode.
-RangeMinMax rangeMinMax(const Page& page, int well);
+// electrode. (Defined here so that the limits below are two plain products.)
+inline RangeMinMax rangeMinMax(const Page& page, int well)
+{
+    const double c = well == Open ? page.openCurrent : page.closedCurrent;
+    return {c, c};
+}
 
 // Limits of the field: ne·nei·nc·max and ne·nei·nc·min; the default current
 // is half the recommended.
