@@ -435,11 +435,16 @@ int OptionList::value(const char* name) const
 
 int optionIndex(const QHash<QString, int>& options, const char* name) { return OptionList(options).value(name); }
 
+namespace {
+// Reads the number of a value's text, as the checks read a control's text.
+void readNumber(Value& v) { v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number); }
+}  // namespace
+
 Value& Values::add(const char* word, const QString& text, bool enabled)
 {
     m_items.append(Value{word, text, enabled});
     Value& v = m_items.last();
-    v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number);
+    readNumber(v);
     // The first value of a word keeps its slot. One slot always stays free,
     // which ends every search; values past it (no page has so many) are
     // found by their letters.
@@ -459,7 +464,7 @@ void Values::setLastText(const QString& text)
         return;
     Value& v = m_items.last();
     v.text = text;
-    v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number);
+    readNumber(v);
 }
 
 const Value* Values::find(const char* word) const

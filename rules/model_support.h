@@ -21,7 +21,8 @@ OptionSpec wellOption();       // "well": closed | open
 // Resolves inputs one by one in the page's order. Each call returns the text
 // the control holds: the given text (a list item when the control is a list)
 // or, when nothing is given, the default. The first input the page could not
-// hold sets the refusal; later calls then return their defaults.
+// hold sets the refusal; later calls then return their defaults. A request of
+// the figures only keeps an input not given at its default straight away.
 class Resolver {
 public:
     // `screenOrder`: the page's inputs in the order the page shows them (the
