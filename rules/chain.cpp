@@ -19,30 +19,30 @@ QString defaultCurrent(const Page& page, int well, double ne, double nei, double
     return numtext::floatToStr(ne * nei * nc * rangeMinMax(page, well).min / 2);
 }
 
-const QStringList& anodeCountList()
+const NumberedList& anodeCountList()
 {
-    static const QStringList& list = keptCountList(1, 6, 1);
+    static const NumberedList& list = keptCountList(1, 6, 1);
     return list;
 }
 
-const QStringList& wellCountList() { return anodeCountList(); }
+const NumberedList& wellCountList() { return anodeCountList(); }
 
-const QStringList& electrodeCountList()
+const NumberedList& electrodeCountList()
 {
-    static const QStringList& list = keptCountList(1, 5, 1);
+    static const NumberedList& list = keptCountList(1, 5, 1);
     return list;
 }
 
-const QStringList& electrodeSpacingList()
+const NumberedList& electrodeSpacingList()
 {
-    static const QStringList list = numtext::permanentTexts({numtext::floatToStr(1.7), numtext::floatToStr(3.4)});
+    static const NumberedList list = numtext::permanentTexts({numtext::floatToStr(1.7), numtext::floatToStr(3.4)});
     return list;
 }
 
-const QStringList& casingList(int well)
+const NumberedList& casingList(int well)
 {
-    static const QStringList all = numtext::permanentTexts(casingDiameterList());
-    static const QStringList open{all.at(1)};
+    static const NumberedList all = numtext::permanentTexts(casingDiameterList());
+    static const NumberedList open = QStringList{all.at(1)};
     return well == Open ? open : all;
 }
 
@@ -51,7 +51,7 @@ QString defaultResistivity() { return QStringLiteral("50"); }
 int minimumDepth(const Page& page, int well, int ne, int nei, double me)
 {
     const double L0 = (ne * nei - 1) * me;
-    return numtext::wholeOr0(numtext::formatFloat(L0 + (well + 1) + page.depthAllowance, QStringLiteral("0")));
+    return numtext::wholeShown(L0 + (well + 1) + page.depthAllowance);
 }
 
 RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me)

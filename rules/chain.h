@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/lists.h"
 #include "rules/current.h"
 #include "rules/options.h"
 #include "rules/report_values.h"
@@ -44,12 +45,12 @@ inline RangeMinMax rangeMinMax(const Page& page, int well)
 CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc);
 QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc);
 
-const QStringList& anodeCountList();        // 1 … 6
-const QStringList& wellCountList();         // 1 … 6
-const QStringList& electrodeCountList();    // 1 … 5
-const QStringList& electrodeSpacingList();  // "1.7", "3.4"
+const NumberedList& anodeCountList();        // 1 … 6
+const NumberedList& wellCountList();         // 1 … 6
+const NumberedList& electrodeCountList();    // 1 … 5
+const NumberedList& electrodeSpacingList();  // "1.7", "3.4"
 // Casing diameters, mm: all seven in a closed well, only "245" in an open one.
-const QStringList& casingList(int well);
+const NumberedList& casingList(int well);
 QString defaultResistivity();  // "50"
 
 // Minimum depth: L0 = (ne·nei − 1)·me, then L0 + (well index + 1) + the

@@ -6,10 +6,10 @@
 
 namespace rules::completesurface {
 
-const QStringList& anodeCountList(const Page& page)
+const NumberedList& anodeCountList(const Page& page)
 {
-    static const QStringList& qnc = keptCountList(2, kQNC.anodesTo, 2);
-    static const QStringList& qlcs = keptCountList(2, kQLCS.anodesTo, 2);
+    static const NumberedList& qnc = keptCountList(2, kQNC.anodesTo, 2);
+    static const NumberedList& qlcs = keptCountList(2, kQLCS.anodesTo, 2);
     if (page.anodesTo == kQNC.anodesTo)
         return qnc;
     return page.anodesTo == kQLCS.anodesTo ? qlcs : keptCountList(2, page.anodesTo, 2);

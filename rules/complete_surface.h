@@ -30,7 +30,7 @@ inline constexpr Page kQLCS{
     "QLCS", "«Ладарит»-QLCS", "Количество анодов в анодном заземлителе \"Ладарит\"-QLCS, шт.:", {6.0, 5.0}, 20, 1.0,
     4,      "QLCS.tpl"};
 
-const QStringList& anodeCountList(const Page& page);
+const NumberedList& anodeCountList(const Page& page);
 QStringList spacingList(const Page& page, double depth);
 
 // Default current for n anodes: b·n / 2, as general float text.

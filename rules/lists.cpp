@@ -12,6 +12,16 @@
 
 namespace rules {
 
+NumberedList::NumberedList(const QStringList& items) : QStringList(items)
+{
+    m_numbers.reserve(items.size());
+    for (const QString& item : items) {
+        Number n;
+        n.isNumber = !item.isEmpty() && numtext::tryParse(item, n.value);
+        m_numbers.append(n);
+    }
+}
+
 QStringList valueList(double start, double ends, double step, const QString& pattern)
 {
     QStringList items;
@@ -79,11 +89,11 @@ namespace {
 // Kept lists by their arguments; never destroyed, so that a reference handed
 // out stays valid through the program's exit. std::map keeps its elements in
 // place as it grows.
-template <class Key> const QStringList& kept(const Key& key, QStringList (*make)(const Key&))
+template <class Key> const NumberedList& kept(const Key& key, QStringList (*make)(const Key&))
 {
     struct Kept {
         std::mutex mutex;
-        std::map<Key, QStringList> lists;
+        std::map<Key, NumberedList> lists;
     };
     static auto* k = new Kept;
     const std::lock_guard lock(k->mutex);
@@ -95,23 +105,23 @@ template <class Key> const QStringList& kept(const Key& key, QStringList (*make)
 
 }  // namespace
 
-const QStringList& keptCountList(int start, int ends, int step)
+const NumberedList& keptCountList(int start, int ends, int step)
 {
     using Key = std::tuple<int, int, int>;
     return kept<Key>({start, ends, step}, [](const Key& k) { return std::apply(countList, k); });
 }
 
-const QStringList& keptValueList(double start, double ends, double step, const QString& pattern)
+const NumberedList& keptValueList(double start, double ends, double step, const QString& pattern)
 {
     using Key = std::tuple<double, double, double, QString>;
     return kept<Key>({start, ends, step, pattern}, [](const Key& k) { return std::apply(valueList, k); });
 }
 
-const QStringList& activatorVolumeList()
+const NumberedList& activatorVolumeList()
 {
-    static const QStringList list{QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"),
-                                  QStringLiteral("0.100 [2 мешка]"), QStringLiteral("0.125 [2.5 мешка]"),
-                                  QStringLiteral("0.150 [3 мешка]")};
+    static const NumberedList list = QStringList{QStringLiteral("0.050 [1 мешок]"), QStringLiteral("0.075 [1.5 мешка]"),
+                                                 QStringLiteral("0.100 [2 мешка]"), QStringLiteral("0.125 [2.5 мешка]"),
+                                                 QStringLiteral("0.150 [3 мешка]")};
     return list;
 }
 

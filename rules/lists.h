@@ -3,10 +3,30 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <array>
 
 namespace rules {
+
+// A drop-down list's items with the number each holds as the checks read a
+// control's text (none for an empty or non-numeric item), read once when the
+// list is made. Held const, so that the numbers always match the items.
+class NumberedList : public QStringList {
+public:
+    NumberedList() = default;
+    NumberedList(const QStringList& items);  // implicit: a list is numbered where it is kept
+
+    bool isNumber(qsizetype i) const { return m_numbers[i].isNumber; }
+    double number(qsizetype i) const { return m_numbers[i].value; }
+
+private:
+    struct Number {
+        bool isNumber = false;
+        double value = 0;
+    };
+    QVarLengthArray<Number, 8> m_numbers;
+};
 
 // Formatted values start, start + step, ... while the text of the value
 // formatted with `pattern` is not greater than the text of `ends` formatted the
@@ -29,11 +49,11 @@ QStringList countList(int start, int ends, int step);
 // The lists as above, made once and kept for the program's life (their items
 // permanent texts): the lists of the pages' controls, which every evaluation
 // reads. The same arguments give the same list object.
-const QStringList& keptCountList(int start, int ends, int step);
-const QStringList& keptValueList(double start, double ends, double step, const QString& pattern);
+const NumberedList& keptCountList(int start, int ends, int step);
+const NumberedList& keptValueList(double start, double ends, double step, const QString& pattern);
 
 // The five fixed volumes of coke-mineral activator per grounder (m³ and bags).
-const QStringList& activatorVolumeList();
+const NumberedList& activatorVolumeList();
 
 // Outer diameters of casing pipes, mm.
 inline constexpr std::array<double, 7> CasingDiameters = {219, 245, 273, 299, 325, 377, 426};

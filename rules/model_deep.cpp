@@ -38,7 +38,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     // The depth starts at the page's initial depth, raised to the minimum.
     const RecalcDeep start = recalcDeep(page, numtext::wholeText(page.initialDepth), neCount);
     const QString hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
-                               numtext::wholeText(start.raise ? start.depth : page.initialDepth));
+                               start.raise ? start.depth : page.initialDepth);
     if (bedding == Activator)
         r.list("dc", diameterLabel(), units::metre(), diameterList(page));
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
@@ -58,7 +58,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
 
 std::optional<CurrentLimits> wellFieldLimits(const wellfield::Page& page, const PageState& st)
 {
-    return wellfield::currentLimits(page, numtext::wholeOr0(st.text("ne")), numtext::wholeOr0(st.text("nc")));
+    return wellfield::currentLimits(page, readCount(st, "ne"), readCount(st, "nc"));
 }
 
 Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, CalcActivator activator,
@@ -68,10 +68,9 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
     Evaluation ev = startCalculation(st);
     const int bedding = wellFieldBedding(page, st.option("bedding"));
     // The counts are list items: read as whole numbers.
-    const QString ne = st.text("ne"), nc = st.text("nc");
+    const int neCount = readCount(st, "ne"), ncCount = readCount(st, "nc");
     const Input hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"), ia = readInput(st, "ia"),
                 la = readInput(st, "la");
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = la.enabled;
 
@@ -104,8 +103,8 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
                        hc.text,
                        dc.text,
                        pg.text,
-                       ne,
-                       nc,
+                       st.text("ne"),
+                       st.text("nc"),
                        ia.text,
                        la.text,
                        spacing,
@@ -164,14 +163,13 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     const QString me = r.list("me", electrodeSpacingLabel(), units::metre(), electrodeSpacingList());
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     const int minimum = minimumDepth(page, well, neCount, neiCount, num(me));
-    const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3,
-                               numtext::wholeText(qMax(kDefaultDepth, minimum)));
+    const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, qMax(kDefaultDepth, minimum));
     r.list("dc", casingLabel(well), units::millimetre(), casingList(well));
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
     if (well == Open)
         r.fixed("s", wallLabel(), units::millimetre(), numtext::wholeText(kDefaultWall));
     else
-        r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, numtext::wholeText(kDefaultWall));
+        r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, kDefaultWall);
     const CurrentLimits limits = currentLimits(page, well, neCount, neiCount, ncCount);
     r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(),
               defaultCurrent(page, well, neCount, neiCount, ncCount));
@@ -185,8 +183,8 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
 
 std::optional<CurrentLimits> chainLimits(const chain::Page& page, const PageState& st)
 {
-    return chain::currentLimits(page, st.option("well"), numtext::wholeOr0(st.text("ne")),
-                                numtext::wholeOr0(st.text("nei")), numtext::wholeOr0(st.text("nc")));
+    return chain::currentLimits(page, st.option("well"), readCount(st, "ne"), readCount(st, "nei"),
+                                readCount(st, "nc"));
 }
 
 Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain open, const PageState& st, bool full)
@@ -195,10 +193,9 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
     Evaluation ev = startCalculation(st);
     const int well = st.option("well");
     // The counts are list items: read as whole numbers.
-    const QString ne = st.text("ne"), nc = st.text("nc"), nei = st.text("nei");
+    const int neCount = readCount(st, "ne"), ncCount = readCount(st, "nc"), neiCount = readCount(st, "nei");
     const Input me = readInput(st, "me"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),
                 s = readInput(st, "s"), ia = readInput(st, "ia"), la = readInput(st, "la");
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = la.enabled;
 
@@ -237,10 +234,10 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                        hc.text,
                        dc.text,
                        pg.text,
-                       ne,
+                       st.text("ne"),
                        ia.text,
-                       nc,
-                       nei,
+                       st.text("nc"),
+                       st.text("nei"),
                        me.text,
                        s.text,
                        la.text,

@@ -12,9 +12,9 @@ namespace rules::models {
 
 namespace {
 
-const QStringList& casings()
+const NumberedList& casings()
 {
-    static const QStringList list = numtext::permanentTexts(casingDiameterList());
+    static const NumberedList list = numtext::permanentTexts(casingDiameterList());
     return list;
 }
 
@@ -26,8 +26,7 @@ Evaluation resolveVertical(const Request& req)
 
     const QString ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
     const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const QString le =
-        r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, numtext::wholeText(kDefaultLength));
+    const QString le = r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, kDefaultLength);
     const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     const RecalcDeep deep = recalcDeep(le, neCount, numtext::wholeText(kDefaultDepth));
     if (!deep.fits && !r.refused())
@@ -37,11 +36,10 @@ Evaluation resolveVertical(const Request& req)
                      .arg(kMaxDepth)
                      .arg(deep.fallbackCount));
     const int minimum = deep.fits ? deep.minimum : 1;
-    const QString hc =
-        r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, numtext::wholeText(kDefaultDepth));
+    const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, kDefaultDepth);
     r.list("dc", casingLabel(), units::millimetre(), casings());
     r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
-    r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, numtext::wholeText(kDefaultWall));
+    r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, kDefaultWall);
     const double leValue = num(le);
     r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere(),
               defaultCurrent(neCount, ncCount, leValue));
@@ -58,10 +56,9 @@ Evaluation calculateVertical(const PageState& st, bool full)
     using namespace qe;
     Evaluation ev = startCalculation(st);
     // The counts are list items: read as whole numbers.
-    const QString ne = st.text("ne"), nc = st.text("nc");
+    const int neCount = readCount(st, "ne"), ncCount = readCount(st, "nc");
     const Input le = readInput(st, "le"), hc = readInput(st, "hc"), dc = readInput(st, "dc"), pg = readInput(st, "pg"),
                 s = readInput(st, "s"), ia = readInput(st, "ia"), la = readInput(st, "la");
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
     const double leValue = le.value;
     // A disabled spacing list (one well) leaves the spacing at the depth.
     const bool spacing = la.enabled;
@@ -92,9 +89,9 @@ Evaluation calculateVertical(const PageState& st, bool full)
                                hc.text,
                                dc.text,
                                pg.text,
-                               ne,
+                               st.text("ne"),
                                ia.text,
-                               nc,
+                               st.text("nc"),
                                le.text,
                                s.text,
                                la.text,
@@ -116,15 +113,14 @@ Evaluation resolveHorizontal(const Request& req)
     Evaluation ev;
     Resolver r(req, ev);
 
-    const QString js = r.whole("js", requiredLabel(), units::ampere(), kRequiredFrom, kRequiredTo, 3,
-                               numtext::wholeText(kDefaultRequired));
+    const QString js = r.whole("js", requiredLabel(), units::ampere(), kRequiredFrom, kRequiredTo, 3, kDefaultRequired);
     // Leaving the required-current field fills in the structure length and
     // its lower bound (an empty field becomes 1).
     const EditjsExit exit = editjsExit(js);
     if (js.isEmpty())
         r.setLastText(exit.required);
-    r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9, numtext::wholeText(exit.length));
-    r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2, numtext::wholeText(kDefaultTrench));
+    r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9, exit.length);
+    r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2, kDefaultTrench);
     r.whole("pg", resistivityLabel(), units::ohmMetre(), 0, INT_MAX, 9, defaultTrenchResistivity());
     r.finish();
     return ev;
@@ -181,7 +177,7 @@ std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
 {
     if (horizontal(st.option("placement")))
         return std::nullopt;
-    return qe::currentLimits(numtext::wholeOr0(st.text("ne")), numtext::wholeOr0(st.text("nc")), num(st.text("le")));
+    return qe::currentLimits(readCount(st, "ne"), readCount(st, "nc"), num(st.text("le")));
 }
 
 }  // namespace rules::models

@@ -191,6 +191,19 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
     return text;
 }
 
+QString Resolver::list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
+                       int defaultIndex)
+{
+    // A request of the figures only takes an item not given with its number.
+    if (m_request.figuresOnly() && defaultIndex >= 0 && defaultIndex < items.size() && !find(name)) {
+        m_lastIndex = defaultIndex;
+        return m_ev.values
+            .add(name, items.at(defaultIndex), true, items.isNumber(defaultIndex), items.number(defaultIndex))
+            .text;
+    }
+    return list(name, label, unit, static_cast<const QStringList&>(items), defaultIndex);
+}
+
 QString Resolver::decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText)
 {
     const QString* given = find(name);
@@ -245,6 +258,15 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
         f->maximum = to;
     }
     return text;
+}
+
+QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                        int defaultValue)
+{
+    const QString defaultText = numtext::wholeText(defaultValue);
+    if (m_request.figuresOnly() && !find(name))
+        return m_ev.values.add(name, defaultText, true, true, defaultValue).text;
+    return whole(name, label, unit, from, to, maxChars, defaultText);
 }
 
 void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
@@ -442,9 +464,15 @@ void readNumber(Value& v) { v.isNumber = !v.text.isEmpty() && numtext::tryParse(
 
 Value& Values::add(const char* word, const QString& text, bool enabled)
 {
-    m_items.append(Value{word, text, enabled});
-    Value& v = m_items.last();
+    Value& v = add(word, text, enabled, false, 0);
     readNumber(v);
+    return v;
+}
+
+Value& Values::add(const char* word, const QString& text, bool enabled, bool isNumber, double number)
+{
+    m_items.append(Value{word, text, enabled, isNumber, number});
+    Value& v = m_items.last();
     // The first value of a word keeps its slot. One slot always stays free,
     // which ends every search; values past it (no page has so many) are
     // found by their letters.
@@ -467,18 +495,13 @@ void Values::setLastText(const QString& text)
     readNumber(v);
 }
 
-const Value* Values::find(const char* word) const
+const Value* Values::findByLetters(const char* word) const
 {
-    for (unsigned slot = slotOf(word); m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1))
-        if (m_items[m_slots[slot] - 1].word == word)
-            return &m_items[m_slots[slot] - 1];
     for (const Value& v : m_items)
         if (v.word[0] == word[0] && std::strcmp(v.word, word) == 0)
             return &v;
     return nullptr;
 }
-
-const Value* PageState::value(const char* name) const { return values ? values->find(name) : nullptr; }
 
 QString PageState::text(const char* name) const
 {
@@ -515,6 +538,16 @@ Input readInput(const PageState& state, const char* name)
     Input in{*text, 0, false, enabled};
     in.isNumber = !text->isEmpty() && numtext::tryParse(*text, in.value);  // the value as num() reads it
     return in;
+}
+
+int readCount(const PageState& state, const char* name)
+{
+    if (state.hasValues()) {
+        const Value* v = state.value(name);
+        return v ? numtext::wholeOr0(v->text) : 0;
+    }
+    const Field* f = state.field(name);
+    return f ? numtext::wholeOr0(f->text) : 0;
 }
 
 bool PageState::enabled(const char* name) const

@@ -8,6 +8,7 @@
 
 #include "formulas/fpguard.h"
 #include "rules/current.h"
+#include "rules/lists.h"
 #include "rules/models.h"
 
 namespace rules::models {
@@ -38,6 +39,9 @@ public:
     // numbers; an item may carry a note after a space, "0.050 [1 мешок]").
     QString list(const char* name, const QString& label, const QString& unit, const QStringList& items,
                  int defaultIndex = 0);
+    // The same for a list whose items' numbers are read already.
+    QString list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
+                 int defaultIndex = 0);
     // The index of the item `list` chose (valid after `list`).
     int lastIndex() const { return m_lastIndex; }
     // An edit with a decimal key filter: digits and points. The filters limit
@@ -48,6 +52,9 @@ public:
     // A spin edit: digits only, at most maxChars of them, from … to.
     QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
                   const QString& defaultText);
+    // The same with a whole number for default.
+    QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                  int defaultValue);
     // A control the current choices disable (empty); giving it is refused.
     // `why` says when it is enabled.
     void disabled(const char* name, const QString& label, const QString& unit, const QString& why);
@@ -94,6 +101,10 @@ struct Input {
     bool enabled = false;
 };
 Input readInput(const PageState& state, const char* name);
+// A count of a page state (a list of whole numbers) as the page reads it: the
+// whole number its text holds, 0 when none (also when the page has no such
+// input).
+int readCount(const PageState& state, const char* name);
 
 // Page checks. Each returns false after setting the evaluation's failure.
 // The number check: every input must hold a number (`stage`: Numbers for the

@@ -24,7 +24,7 @@ Evaluation resolveQFC(const Request& req)
     const int placement = r.option("placement");
 
     const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
-    static const QStringList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
+    static const NumberedList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
     const QString ne = r.list("ne", qfc::anodeCountLabel(type), units::pieces(), anodes);
     const double n = num(ne);
     r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), qfc::defaultResistivity());

@@ -90,9 +90,18 @@ class Values {
 public:
     // Appends the value of `word` (a literal) with `text` and its number.
     Value& add(const char* word, const QString& text, bool enabled);
+    // The same with the number `text` holds, read already.
+    Value& add(const char* word, const QString& text, bool enabled, bool isNumber, double number);
     // Replaces the text (and the number) of the value added last.
     void setLastText(const QString& text);
-    const Value* find(const char* word) const;
+    // Inline: the calculation looks a value up ten times and more per point.
+    const Value* find(const char* word) const
+    {
+        for (unsigned slot = slotOf(word); m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1))
+            if (m_items[m_slots[slot] - 1].word == word)
+                return &m_items[m_slots[slot] - 1];
+        return findByLetters(word);
+    }
 
     qsizetype size() const { return m_items.size(); }
     bool isEmpty() const { return m_items.isEmpty(); }
@@ -101,6 +110,8 @@ public:
     const Value* end() const { return m_items.end(); }
 
 private:
+    const Value* findByLetters(const char* word) const;
+
     static constexpr int kSlots = 32;  // a power of two above the most inputs of a page
     static unsigned slotOf(const char* word) { return (quintptr(word) ^ (quintptr(word) >> 5)) & (kSlots - 1); }
 
@@ -135,7 +146,7 @@ struct PageState {
 
     int option(const char* name) const;          // the item index; 0 when not named
     const Field* field(const char* name) const;  // of `inputs` only
-    const Value* value(const char* name) const;  // of `values` only
+    const Value* value(const char* name) const { return values ? values->find(name) : nullptr; }  // of `values` only
     bool hasValues() const { return values && !values->isEmpty(); }
     QString text(const char* name) const;     // empty when the page has no such input
     QString caption(const char* name) const;  // the label's caption as shown

@@ -21,15 +21,15 @@ QString defaultCurrent(double ne, double nc, double le)
     return numtext::floatToStr(ne * nc * le * rangeMinMax().min / 2);
 }
 
-const QStringList& anodeCountList()
+const NumberedList& anodeCountList()
 {
-    static const QStringList& list = keptCountList(1, 6, 1);
+    static const NumberedList& list = keptCountList(1, 6, 1);
     return list;
 }
 
-const QStringList& wellCountList()
+const NumberedList& wellCountList()
 {
-    static const QStringList& list = keptCountList(1, 5, 1);
+    static const NumberedList& list = keptCountList(1, 5, 1);
     return list;
 }
 QString defaultResistivity() { return QStringLiteral("50"); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/lists.h"
 #include "rules/current.h"
 #include "rules/options.h"
 #include "rules/report_values.h"
@@ -32,10 +33,10 @@ RangeMinMax rangeMinMax();
 CurrentLimits currentLimits(double ne, double nc, double le);
 QString defaultCurrent(double ne, double nc, double le);  // ne·nc·le·min / 2
 
-const QStringList& anodeCountList();  // 1 … 6
-const QStringList& wellCountList();   // 1 … 5
-QString defaultResistivity();         // vertical sEditpg: "50"
-QString defaultTrenchResistivity();   // horizontal Editpg: "100"
+const NumberedList& anodeCountList();  // 1 … 6
+const NumberedList& wellCountList();   // 1 … 5
+QString defaultResistivity();          // vertical sEditpg: "50"
+QString defaultTrenchResistivity();    // horizontal Editpg: "100"
 
 // Depth needed by ne grounders of length le: whole part of
 // ((le + 2.5)·ne + 2), plus 1, m.

@@ -20,10 +20,10 @@ QString defaultCurrent(double n, int type) { return numtext::floatToStr(n * rang
 
 CountRange anodeCountRange(int type) { return type == Type43 ? CountRange{2, 40, 2} : CountRange{2, 52, 2}; }
 
-const QStringList& anodeCountList(int type)
+const NumberedList& anodeCountList(int type)
 {
-    static const QStringList& type23 = keptCountList(2, 52, 2);
-    static const QStringList& type43 = keptCountList(2, 40, 2);
+    static const NumberedList& type23 = keptCountList(2, 52, 2);
+    static const NumberedList& type43 = keptCountList(2, 40, 2);
     return type == Type43 ? type43 : type23;
 }
 

@@ -30,7 +30,7 @@ struct CountRange {
     int from, to, step;
 };
 CountRange anodeCountRange(int type);
-const QStringList& anodeCountList(int type);
+const NumberedList& anodeCountList(int type);
 
 // Spacing list: from the depth in steps of 0.5 m up to depth + 10 m.
 inline constexpr double kSpacingStep = 0.5;

@@ -9,16 +9,16 @@ DepthRange depthRange(int placement)
     return placement == Horizontal ? DepthRange{1.0, 3.0, 0.5} : DepthRange{2.0, 4.0, 0.5};
 }
 
-const QStringList& depthList(int placement)
+const NumberedList& depthList(int placement)
 {
-    static const QStringList& vertical = keptValueList(2.0, 4.0, 0.5, QStringLiteral("0.0"));
-    static const QStringList& horizontal = keptValueList(1.0, 3.0, 0.5, QStringLiteral("0.0"));
+    static const NumberedList& vertical = keptValueList(2.0, 4.0, 0.5, QStringLiteral("0.0"));
+    static const NumberedList& horizontal = keptValueList(1.0, 3.0, 0.5, QStringLiteral("0.0"));
     return placement == Horizontal ? horizontal : vertical;
 }
 
-const QStringList& diameterList()
+const NumberedList& diameterList()
 {
-    static const QStringList& list = keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
+    static const NumberedList& list = keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
     return list;
 }
 

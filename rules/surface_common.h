@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/lists.h"
 #include "rules/options.h"
 
 namespace rules::surface {
@@ -19,10 +20,10 @@ struct DepthRange {
     double start, ends, step;
 };
 DepthRange depthRange(int placement);
-const QStringList& depthList(int placement);
+const NumberedList& depthList(int placement);
 
 // Borehole diameters of the activator bedding, m: 0.150 … 0.350 by 0.05.
-const QStringList& diameterList();
+const NumberedList& diameterList();
 // The diameter list a page fills for a bedding, pattern "0.000": the
 // activator's 0.150 … 0.350 by 0.05, or the single 0.100 of local soil (the
 // page then clears it).

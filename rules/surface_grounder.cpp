@@ -11,10 +11,10 @@ CurrentFactors currentFactors(const Page& page) { return {page.currentPerAnode, 
 
 QString defaultCurrent(const Page& page, double n) { return numtext::floatToStr(page.currentPerAnode * n / 2); }
 
-const QStringList& anodeCountList(const Page& page)
+const NumberedList& anodeCountList(const Page& page)
 {
-    static const QStringList& qns = keptCountList(2, kQNS.anodesTo, 2);
-    static const QStringList& qls = keptCountList(2, kQLS.anodesTo, 2);
+    static const NumberedList& qns = keptCountList(2, kQNS.anodesTo, 2);
+    static const NumberedList& qls = keptCountList(2, kQLS.anodesTo, 2);
     if (page.anodesTo == kQNS.anodesTo)
         return qns;
     return page.anodesTo == kQLS.anodesTo ? qls : keptCountList(2, page.anodesTo, 2);

@@ -6,30 +6,30 @@
 
 namespace rules::wellfield {
 
-const QStringList& anodeCountList(const Page& page)
+const NumberedList& anodeCountList(const Page& page)
 {
     // Lists of 1 … 4, 1 … 20 and 1 … 24 anodes.
-    static const QStringList* const lists[3] = {&keptCountList(1, 4, 1), &keptCountList(1, 20, 1),
-                                                &keptCountList(1, 24, 1)};
-    for (const QStringList* list : lists)
+    static const NumberedList* const lists[3] = {&keptCountList(1, 4, 1), &keptCountList(1, 20, 1),
+                                                 &keptCountList(1, 24, 1)};
+    for (const NumberedList* list : lists)
         if (list->size() == page.anodesTo)
             return *list;
     return keptCountList(1, page.anodesTo, 1);
 }
 
-const QStringList& wellCountList()
+const NumberedList& wellCountList()
 {
-    static const QStringList& list = keptCountList(1, kWellsTo, 1);
+    static const NumberedList& list = keptCountList(1, kWellsTo, 1);
     return list;
 }
 
-const QStringList& diameterList(const Page& page)
+const NumberedList& diameterList(const Page& page)
 {
-    static const QStringList none;
+    static const NumberedList none;
     if (!page.activatorOffered)
         return none;
-    static const QStringList& qfd = keptValueList(kQFD.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
-    static const QStringList& qfdb = keptValueList(kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+    static const NumberedList& qfd = keptValueList(kQFD.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+    static const NumberedList& qfdb = keptValueList(kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
     if (page.diameterFrom == kQFD.diameterFrom)
         return qfd;
     if (page.diameterFrom == kQFDB.diameterFrom)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/lists.h"
 #include "rules/current.h"
 #include "rules/options.h"
 
@@ -46,10 +47,10 @@ inline constexpr Page kQNCD{"QNCD", "«Ладарит»-QNCD", 24, 1.75,   1.25,
 inline constexpr Page kQLCD{"QLCD", "«Ладарит»-QLCD", 24, 1.75,   1.25, 3, {6, 3}, LocalSoil, false,
                             0,      "QLCDGround.tpl", "", "0.000"};
 
-const QStringList& anodeCountList(const Page& page);
-const QStringList& wellCountList();
-const QStringList& diameterList(const Page& page);  // empty on the pages without activator
-QString defaultResistivity();                       // "100"
+const NumberedList& anodeCountList(const Page& page);
+const NumberedList& wellCountList();
+const NumberedList& diameterList(const Page& page);  // empty on the pages without activator
+QString defaultResistivity();                        // "100"
 
 // Minimum depth for ne anodes per well: the page's rule rounded to whole
 // metres (halves away from zero): QFD 7, 13, 20, 26; the others 3, 5, 7, 8 …

@@ -497,6 +497,21 @@ bool tryParseGeneral(QStringView text, double& value)
 
 }  // namespace
 
+int wholeShown(double value)
+{
+    // formatFloat rounds the value's decimal of 15 significant digits. Below a
+    // million that decimal keeps at least nine places and lies within 5e-10
+    // of the value, so a value further than a millionth from a half rounds to
+    // the same whole number either way.
+    if (std::isfinite(value) && std::fabs(value) < 1e6) {
+        const double below = std::floor(value);
+        const double fraction = value - below;
+        if (std::fabs(fraction - 0.5) > 1e-6)
+            return static_cast<int>(fraction < 0.5 ? below : below + 1);
+    }
+    return wholeOr0(formatFloat(value, QStringLiteral("0")));
+}
+
 int wholeOr0(const QString& text)
 {
     if (text.isEmpty() || text.size() > 9)

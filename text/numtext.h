@@ -34,6 +34,11 @@ bool tryParse(QStringView text, double& value);
 // have already passed).
 double numberOr0(const QString& text);
 
+// The whole number formatFloat(value, "0") shows, read back as wholeOr0 reads
+// it, without making the text where the value is not near a half (minimum
+// depths are worked out at every resolution).
+int wholeShown(double value);
+
 // A whole number as QString::toInt reads it (0 when the text is none); counts
 // are read at every calculation, mostly one or two digits.
 int wholeOr0(const QString& text);

@@ -103,7 +103,7 @@ void TWellFieldFrame::RadioGroup1Click()
     QComboBox* diameters = diameterList();
     if (!diameters)
         return;  // the complete grounders never take the activator
-    FillListItems(diameters, activator ? rules::wellfield::diameterList(m_page) : QStringList());
+    FillListItems(diameters, activator ? QStringList(rules::wellfield::diameterList(m_page)) : QStringList());
 }
 
 void TWellFieldFrame::RecalcDeep()

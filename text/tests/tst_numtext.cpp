@@ -46,6 +46,7 @@ private slots:
     void wholeOr0();
     void wholeText_data();
     void wholeText();
+    void wholeShownAgreesWithText();
     void roundEx_data();
     void roundEx();
     void textsMadeAgainAreTheSame();
@@ -382,6 +383,26 @@ void TstNumText::wholeText()
     QString changed = text;
     changed.append(QLatin1Char('x'));
     QCOMPARE(numtext::wholeText(value), QString::number(value));
+}
+
+// The whole number read back from formatFloat's "0" text, near halves (where
+// the text decides), far from them, for negatives and out of range.
+void TstNumText::wholeShownAgreesWithText()
+{
+    const auto shown = [](double v) { return numtext::wholeOr0(numtext::formatFloat(v, QStringLiteral("0"))); };
+    QList<double> values;
+    values << 0.0 << -0.0 << 0.5 << -0.5 << 2.5 << 2.4999999999999996 << 0.49999999999999994;
+    values << 54.499999999999986 << 10.28 << 7.5000001 << 7.4999999 << 1.5 + 1e-7 << 1.5 - 1e-7;
+    values << -2.7 << -2.2 << -0.3 << 999999.5 << 999999.4 << 1e6 + 0.5 << -1e6 - 0.5;
+    values << 3e9 << -3e9 << 1e300 << -1e300 << qQNaN() << qInf() << -qInf();
+    QRandomGenerator random(20261213);
+    for (int i = 0; i < 100000; ++i) {
+        const double whole = double(random.bounded(2000001) - 1000000);
+        // Fractions spread over [0, 1) and packed around one half.
+        values << whole + random.generateDouble() << whole + 0.5 + (random.generateDouble() - 0.5) * 1e-5;
+    }
+    for (double v : std::as_const(values))
+        QVERIFY2(numtext::wholeShown(v) == shown(v), qPrintable(QString::number(v, 'g', 17)));
 }
 
 void TstNumText::roundEx_data()
