@@ -271,6 +271,10 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
 
 void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
 {
+    if (m_request.figuresOnly()) {
+        m_ev.values.add(name, QString(), false, false, 0);  // empty: no number
+        return;
+    }
     add(name, label, unit, QString(), QString(), m_request.full ? why : QString(), false);
 }
 
@@ -519,17 +523,11 @@ QString PageState::caption(const char* name) const
     return f ? f->label : QString();
 }
 
-namespace {
-const QString kNoText;  // the text of an input the state does not have
-}  // namespace
+const QString Input::kNoText;
 
-Input readInput(const PageState& state, const char* name)
+Input readField(const PageState& state, const char* name)
 {
-    if (state.hasValues()) {
-        const Value* v = state.value(name);
-        return v ? Input{v->text, v->number, v->isNumber, v->enabled} : Input{kNoText};
-    }
-    const QString* text = &kNoText;
+    const QString* text = &Input::kNoText;
     bool enabled = false;
     if (const Field* f = state.field(name)) {
         text = &f->text;
@@ -540,12 +538,8 @@ Input readInput(const PageState& state, const char* name)
     return in;
 }
 
-int readCount(const PageState& state, const char* name)
+int readFieldCount(const PageState& state, const char* name)
 {
-    if (state.hasValues()) {
-        const Value* v = state.value(name);
-        return v ? numtext::wholeOr0(v->text) : 0;
-    }
     const Field* f = state.field(name);
     return f ? numtext::wholeOr0(f->text) : 0;
 }

@@ -10,6 +10,7 @@
 #include "rules/current.h"
 #include "rules/lists.h"
 #include "rules/models.h"
+#include "text/numtext.h"
 
 namespace rules::models {
 
@@ -99,12 +100,30 @@ struct Input {
     double value = 0;     // the number the text holds; 0 when it holds none
     bool isNumber = false;
     bool enabled = false;
+
+    static const QString kNoText;  // the text of an input the state does not have
 };
-Input readInput(const PageState& state, const char* name);
+Input readField(const PageState& state, const char* name);  // of `inputs`
+// Inline: a calculation reads ten inputs and more per point.
+inline Input readInput(const PageState& state, const char* name)
+{
+    if (!state.hasValues())
+        return readField(state, name);
+    const Value* v = state.value(name);
+    return v ? Input{v->text, v->number, v->isNumber, v->enabled} : Input{Input::kNoText};
+}
+
 // A count of a page state (a list of whole numbers) as the page reads it: the
 // whole number its text holds, 0 when none (also when the page has no such
 // input).
-int readCount(const PageState& state, const char* name);
+int readFieldCount(const PageState& state, const char* name);  // of `inputs`
+inline int readCount(const PageState& state, const char* name)
+{
+    if (!state.hasValues())
+        return readFieldCount(state, name);
+    const Value* v = state.value(name);
+    return v ? numtext::wholeOr0(v->text) : 0;
+}
 
 // Page checks. Each returns false after setting the evaluation's failure.
 // The number check: every input must hold a number (`stage`: Numbers for the
