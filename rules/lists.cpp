@@ -12,14 +12,19 @@
 
 namespace rules {
 
+TextNumber TextNumber::of(const QString& text)
+{
+    TextNumber n;
+    n.isNumber = !text.isEmpty() && numtext::tryParse(text, n.value);
+    n.whole = numtext::wholeOr0(text);
+    return n;
+}
+
 NumberedList::NumberedList(const QStringList& items) : QStringList(items)
 {
     m_numbers.reserve(items.size());
-    for (const QString& item : items) {
-        Number n;
-        n.isNumber = !item.isEmpty() && numtext::tryParse(item, n.value);
-        m_numbers.append(n);
-    }
+    for (const QString& item : items)
+        m_numbers.append(TextNumber::of(item));
 }
 
 QStringList valueList(double start, double ends, double step, const QString& pattern)

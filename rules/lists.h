@@ -9,23 +9,37 @@
 
 namespace rules {
 
-// A drop-down list's items with the number each holds as the checks read a
-// control's text (none for an empty or non-numeric item), read once when the
-// list is made. Held const, so that the numbers always match the items.
+// What a text holds as the checks read a control's text: a number (none for
+// an empty or non-numeric text), and the whole number a count is read as
+// (0 when none).
+struct TextNumber {
+    bool isNumber = false;
+    double value = 0;
+    int whole = 0;
+
+    static TextNumber of(const QString& text);
+};
+
+// A text kept for the program's life (a control's default) with what it
+// holds, read once.
+struct NumberedText {
+    explicit NumberedText(const QString& text) : text(text), number(TextNumber::of(text)) {}
+
+    QString text;
+    TextNumber number;
+};
+
+// A drop-down list's items with what each holds, read once when the list is
+// made. Held const, so that the numbers always match the items.
 class NumberedList : public QStringList {
 public:
     NumberedList() = default;
     NumberedList(const QStringList& items);  // implicit: a list is numbered where it is kept
 
-    bool isNumber(qsizetype i) const { return m_numbers[i].isNumber; }
-    double number(qsizetype i) const { return m_numbers[i].value; }
+    const TextNumber& numberAt(qsizetype i) const { return m_numbers[i]; }
 
 private:
-    struct Number {
-        bool isNumber = false;
-        double value = 0;
-    };
-    QVarLengthArray<Number, 8> m_numbers;
+    QVarLengthArray<TextNumber, 8> m_numbers;
 };
 
 // Formatted values start, start + step, ... while the text of the value

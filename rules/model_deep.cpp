@@ -32,24 +32,24 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
     const int bedding = wellFieldBedding(page, r.option("bedding"));
 
-    const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList(page));
-    const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
+    const Resolved ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList(page));
+    const Resolved nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
+    const int neCount = ne.whole(), ncCount = nc.whole();
     // The depth starts at the page's initial depth, raised to the minimum.
     const RecalcDeep start = recalcDeep(page, numtext::wholeText(page.initialDepth), neCount);
-    const QString hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
-                               start.raise ? start.depth : page.initialDepth);
+    const Resolved hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
+                                start.raise ? start.depth : page.initialDepth);
     if (bedding == Activator)
         r.list("dc", diameterLabel(), units::metre(), diameterList(page));
-    r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("pg", resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
     r.decimal("ia", r.full() ? loadCurrentLabel(currentLimits(page, neCount, ncCount)) : QString(), units::ampere(),
               defaultCurrent(page, neCount, ncCount));
     const bool spacing = spacingEnabled(ncCount);
     if (spacing && page.spacingHidden)
         // The hidden list keeps its first item: the spacing equals the depth.
-        r.fixed("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)).first());
+        r.fixed("la", spacingLabel(), units::metre(), wellSpacingList(hc.number()).first());
     else if (spacing)
-        r.list("la", spacingLabel(), units::metre(), wellSpacingList(num(hc)));
+        r.list("la", spacingLabel(), units::metre(), wellSpacingList(hc.number()));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();
@@ -156,16 +156,17 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
     const int well = r.option("well");
 
-    const QString ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList());
-    const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const QString nei =
-        r.list("nei", r.full() ? electrodeLabel(page) : QString(), units::pieces(), electrodeCountList());
-    const QString me = r.list("me", electrodeSpacingLabel(), units::metre(), electrodeSpacingList());
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc), neiCount = numtext::wholeOr0(nei);
-    const int minimum = minimumDepth(page, well, neCount, neiCount, num(me));
-    const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, qMax(kDefaultDepth, minimum));
+    const int neCount =
+        r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList()).whole();
+    const int ncCount = r.list("nc", wellCountLabel(), units::pieces(), wellCountList()).whole();
+    const int neiCount =
+        r.list("nei", r.full() ? electrodeLabel(page) : QString(), units::pieces(), electrodeCountList()).whole();
+    const double me = r.list("me", electrodeSpacingLabel(), units::metre(), electrodeSpacingList()).number();
+    const int minimum = minimumDepth(page, well, neCount, neiCount, me);
+    const Resolved hc =
+        r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, qMax(kDefaultDepth, minimum));
     r.list("dc", casingLabel(well), units::millimetre(), casingList(well));
-    r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("pg", resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
     if (well == Open)
         r.fixed("s", wallLabel(), units::millimetre(), numtext::wholeText(kDefaultWall));
     else
@@ -174,7 +175,7 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(),
               defaultCurrent(page, well, neCount, neiCount, ncCount));
     if (ncCount > 1)
-        r.decimal("la", spacingLabel(), units::metre(), twoDecimals(num(hc)));
+        r.decimal("la", spacingLabel(), units::metre(), twoDecimals(hc.number()));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();

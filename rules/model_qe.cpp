@@ -24,27 +24,27 @@ Evaluation resolveVertical(const Request& req)
     Evaluation ev;
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "le", "s", "la"});
 
-    const QString ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
-    const QString nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const QString le = r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, kDefaultLength);
-    const int neCount = numtext::wholeOr0(ne), ncCount = numtext::wholeOr0(nc);
+    const Resolved ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
+    const Resolved nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
+    const Resolved le = r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, kDefaultLength);
+    const int neCount = ne.whole(), ncCount = nc.whole();
     const RecalcDeep deep = recalcDeep(le, neCount, numtext::wholeText(kDefaultDepth));
     if (!deep.fits && !r.refused())
         r.refuse(QStringLiteral("Недопустимое значение ne=%1: %1 заземлителей длиной %2 м не помещаются в скважину "
                                 "глубиной %3 м; наибольшее допустимое количество: %4")
-                     .arg(ne, le)
+                     .arg(ne.text, le.text)
                      .arg(kMaxDepth)
                      .arg(deep.fallbackCount));
     const int minimum = deep.fits ? deep.minimum : 1;
-    const QString hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, kDefaultDepth);
+    const Resolved hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, kDefaultDepth);
     r.list("dc", casingLabel(), units::millimetre(), casings());
-    r.decimal("pg", resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("pg", resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
     r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, kDefaultWall);
-    const double leValue = num(le);
+    const double leValue = le.number();
     r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere(),
               defaultCurrent(neCount, ncCount, leValue));
     if (ncCount > 1)
-        r.decimal("la", spacingLabel(), units::metre(), numtext::formatFloat(num(hc), QStringLiteral("0.00")));
+        r.decimal("la", spacingLabel(), units::metre(), numtext::formatFloat(hc.number(), QStringLiteral("0.00")));
     else
         r.disabled("la", spacingLabel(), units::metre(), oneWell());
     r.finish();

@@ -151,13 +151,19 @@ Field* Resolver::addField(const char* name, const QString& label, const QString&
     return &m_ev.inputs[at];
 }
 
-QString Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
-                       int defaultIndex)
+Resolved Resolver::resolved(const QString& text) const
+{
+    return m_request.figuresOnly() && !m_ev.values.isEmpty() ? Resolved(m_ev.values[m_ev.values.size() - 1])
+                                                             : Resolved(text);
+}
+
+Resolved Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
+                        int defaultIndex)
 {
     m_lastIndex = defaultIndex;
     const QString* given = find(name);
     if (!given && m_request.figuresOnly())
-        return m_ev.values.add(name, items.value(defaultIndex), true).text;
+        return Resolved(m_ev.values.add(name, items.value(defaultIndex), true));
     const QString defaultText = items.value(defaultIndex);
     QString text = defaultText;
     if (given && refused())
@@ -188,27 +194,25 @@ QString Resolver::list(const char* name, const QString& label, const QString& un
         f->isList = true;
         f->items = items;
     }
-    return text;
+    return resolved(text);
 }
 
-QString Resolver::list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
-                       int defaultIndex)
+Resolved Resolver::list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
+                        int defaultIndex)
 {
     // A request of the figures only takes an item not given with its number.
     if (m_request.figuresOnly() && defaultIndex >= 0 && defaultIndex < items.size() && !find(name)) {
         m_lastIndex = defaultIndex;
-        return m_ev.values
-            .add(name, items.at(defaultIndex), true, items.isNumber(defaultIndex), items.number(defaultIndex))
-            .text;
+        return Resolved(m_ev.values.add(name, items.at(defaultIndex), true, items.numberAt(defaultIndex)));
     }
     return list(name, label, unit, static_cast<const QStringList&>(items), defaultIndex);
 }
 
-QString Resolver::decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText)
+Resolved Resolver::decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText)
 {
     const QString* given = find(name);
     if (!given && m_request.figuresOnly())
-        return m_ev.values.add(name, defaultText, true).text;
+        return Resolved(m_ev.values.add(name, defaultText, true));
     QString text = defaultText;
     if (given)
         text = *given;  // a refused text is still shown as given
@@ -221,15 +225,22 @@ QString Resolver::decimal(const char* name, const QString& label, const QString&
         }
     }
     add(name, label, unit, text, defaultText, m_request.full ? QStringLiteral("число") : QString());
-    return text;
+    return resolved(text);
 }
 
-QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
-                        const QString& defaultText)
+Resolved Resolver::decimal(const char* name, const QString& label, const QString& unit, const NumberedText& defaultText)
+{
+    if (m_request.figuresOnly() && !find(name))
+        return Resolved(m_ev.values.add(name, defaultText.text, true, defaultText.number));
+    return decimal(name, label, unit, defaultText.text);
+}
+
+Resolved Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                         const QString& defaultText)
 {
     const QString* given = find(name);
     if (!given && m_request.figuresOnly())
-        return m_ev.values.add(name, defaultText, true).text;
+        return Resolved(m_ev.values.add(name, defaultText, true));
     QString text = defaultText;
     if (given)
         text = *given;
@@ -257,28 +268,28 @@ QString Resolver::whole(const char* name, const QString& label, const QString& u
         f->minimum = from;
         f->maximum = to;
     }
-    return text;
+    return resolved(text);
 }
 
-QString Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
-                        int defaultValue)
+Resolved Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                         int defaultValue)
 {
     const QString defaultText = numtext::wholeText(defaultValue);
     if (m_request.figuresOnly() && !find(name))
-        return m_ev.values.add(name, defaultText, true, true, defaultValue).text;
+        return Resolved(m_ev.values.add(name, defaultText, true, TextNumber{true, double(defaultValue), defaultValue}));
     return whole(name, label, unit, from, to, maxChars, defaultText);
 }
 
 void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
 {
     if (m_request.figuresOnly()) {
-        m_ev.values.add(name, QString(), false, false, 0);  // empty: no number
+        m_ev.values.addDisabled(name);
         return;
     }
     add(name, label, unit, QString(), QString(), m_request.full ? why : QString(), false);
 }
 
-QString Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
+Resolved Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
 {
     QString text = value;
     const QString* given = find(name);
@@ -292,7 +303,7 @@ QString Resolver::fixed(const char* name, const QString& label, const QString& u
         }
     }
     add(name, label, unit, text, value, m_request.full ? QStringLiteral("только ") + value : QString());
-    return text;
+    return resolved(text);
 }
 
 void Resolver::setLastText(const QString& text)
@@ -392,13 +403,15 @@ const Result activatorMass{QStringLiteral("Mkma"), QStringLiteral("Масса к
 
 void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more)
 {
-    ev.results.reserve(3 + more);
+    if (3 + more > ev.results.capacity())
+        ev.results.reserve(3 + more);
     addResult(ev, kOm, om);
     addResult(ev, kYear, year);
-    addResult(ev, isWord(kLength.name, lengthField) ? kLength : kLengthCapital, len);
+    // "outLen" or "OutLen": told apart by the first letter.
+    addResult(ev, lengthField[0] == 'O' ? kLengthCapital : kLength, len);
 }
 
-void addResult(Evaluation& ev, const Result& named, double value) { ev.results.emplaceBack(named).value = value; }
+void addResult(Evaluation& ev, const Result& named, double value) { ev.results.emplace_back(named).value = value; }
 
 void addActivatorVolume(Evaluation& ev, double Vqfsv2) { addResult(ev, kActivatorVolume, Vqfsv2); }
 
@@ -463,19 +476,42 @@ int optionIndex(const QHash<QString, int>& options, const char* name) { return O
 
 namespace {
 // Reads the number of a value's text, as the checks read a control's text.
-void readNumber(Value& v) { v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number); }
+void readNumber(Value& v)
+{
+    v.isNumber = !v.text.isEmpty() && numtext::tryParse(v.text, v.number);
+    v.hasWhole = false;
+}
 }  // namespace
 
 Value& Values::add(const char* word, const QString& text, bool enabled)
 {
-    Value& v = add(word, text, enabled, false, 0);
+    Value& v = append(word, text, enabled);
     readNumber(v);
     return v;
 }
 
-Value& Values::add(const char* word, const QString& text, bool enabled, bool isNumber, double number)
+Value& Values::add(const char* word, const QString& text, bool enabled, const TextNumber& number)
 {
-    m_items.append(Value{word, text, enabled, isNumber, number});
+    Value& v = append(word, text, enabled);
+    v.isNumber = number.isNumber;
+    v.number = number.value;
+    v.hasWhole = true;
+    v.whole = number.whole;
+    return v;
+}
+
+Value& Values::addDisabled(const char* word)
+{
+    Value& v = append(word, QString(), false);
+    v.hasWhole = true;  // empty: no number, a count of 0
+    return v;
+}
+
+Value& Values::append(const char* word, const QString& text, bool enabled)
+{
+    // Made whole and moved in: an assignment to the text of a value made
+    // empty would call the library's.
+    m_items.append(Value{word, text, enabled});
     Value& v = m_items.last();
     // The first value of a word keeps its slot. One slot always stays free,
     // which ends every search; values past it (no page has so many) are

@@ -20,6 +20,31 @@ OptionSpec placementOption();  // "placement": vertical | horizontal
 OptionSpec beddingOption();    // "bedding": kma | local
 OptionSpec wellOption();       // "well": closed | open
 
+// A control's text once resolved, with the number and the count it is read
+// as: known when its value was made (a request of the figures only), read
+// from the text otherwise.
+class Resolved {
+public:
+    Resolved(const QString& text) : text(text) {}
+    explicit Resolved(const Value& v)
+        : text(v.text), m_hasNumber(true), m_hasWhole(v.hasWhole), m_whole(v.whole), m_number(v.number)
+    {
+    }
+
+    QString text;
+    operator const QString&() const { return text; }
+    // The number as num() reads the text.
+    double number() const { return m_hasNumber ? m_number : numtext::numberOr0(text); }
+    // The whole number as a count is read (0 when none).
+    int whole() const { return m_hasWhole ? m_whole : numtext::wholeOr0(text); }
+
+private:
+    bool m_hasNumber = false;
+    bool m_hasWhole = false;
+    int m_whole = 0;
+    double m_number = 0;
+};
+
 // Resolves inputs one by one in the page's order. Each call returns the text
 // the control holds: the given text (a list item when the control is a list)
 // or, when nothing is given, the default. The first input the page could not
@@ -38,29 +63,31 @@ public:
 
     // A drop-down list: the given text must name an item (compared as
     // numbers; an item may carry a note after a space, "0.050 [1 мешок]").
-    QString list(const char* name, const QString& label, const QString& unit, const QStringList& items,
-                 int defaultIndex = 0);
+    Resolved list(const char* name, const QString& label, const QString& unit, const QStringList& items,
+                  int defaultIndex = 0);
     // The same for a list whose items' numbers are read already.
-    QString list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
-                 int defaultIndex = 0);
+    Resolved list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
+                  int defaultIndex = 0);
     // The index of the item `list` chose (valid after `list`).
     int lastIndex() const { return m_lastIndex; }
     // An edit with a decimal key filter: digits and points. The filters limit
     // the places after the point only while typing at the end; a point typed
     // in front of digits gives more ("255", then a point after the 2: "2.55"),
     // so the field can hold any text of digits and points.
-    QString decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText);
+    Resolved decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText);
+    // The same with a default whose number is read already.
+    Resolved decimal(const char* name, const QString& label, const QString& unit, const NumberedText& defaultText);
     // A spin edit: digits only, at most maxChars of them, from … to.
-    QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
-                  const QString& defaultText);
+    Resolved whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                   const QString& defaultText);
     // The same with a whole number for default.
-    QString whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
-                  int defaultValue);
+    Resolved whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+                   int defaultValue);
     // A control the current choices disable (empty); giving it is refused.
     // `why` says when it is enabled.
     void disabled(const char* name, const QString& label, const QString& unit, const QString& why);
     // A read-only control fixed at `value`.
-    QString fixed(const char* name, const QString& label, const QString& unit, const QString& value);
+    Resolved fixed(const char* name, const QString& label, const QString& unit, const QString& value);
 
     bool given(const char* name) const;
     void refuse(const QString& why);
@@ -72,6 +99,9 @@ public:
 
 private:
     const QString* find(const char* name);
+    // The input resolved last, as `text`: from its value when the request
+    // wants the figures only.
+    Resolved resolved(const QString& text) const;
     // Adds the input; returns its field, or null when the request wants the
     // figures only (the input is then kept as a value).
     Field* add(const char* name, const QString& label, const QString& unit, const QString& text,
@@ -88,6 +118,14 @@ private:
     int m_lastIndex = 0;
     qsizetype m_lastAt = -1;  // where the field resolved last was placed
 };
+
+// The default text `make` gives, with its number read once (e.g. the
+// resistivity a page starts with): `keptDefault<defaultResistivity>()`.
+template <QString (*make)()> const NumberedText& keptDefault()
+{
+    static const NumberedText text(make());
+    return text;
+}
 
 // The evaluation of a page state: starts with the state's inputs.
 Evaluation startCalculation(const PageState& state);
@@ -122,7 +160,7 @@ inline int readCount(const PageState& state, const char* name)
     if (!state.hasValues())
         return readFieldCount(state, name);
     const Value* v = state.value(name);
-    return v ? numtext::wholeOr0(v->text) : 0;
+    return v ? (v->hasWhole ? v->whole : numtext::wholeOr0(v->text)) : 0;
 }
 
 // Page checks. Each returns false after setting the evaluation's failure.

@@ -27,7 +27,7 @@ Evaluation resolveQFC(const Request& req)
     static const NumberedList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
     const QString ne = r.list("ne", qfc::anodeCountLabel(type), units::pieces(), anodes);
     const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), qfc::defaultResistivity());
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<qfc::defaultResistivity>());
     r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere(),
               qfc::defaultCurrent(n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
@@ -102,7 +102,7 @@ Evaluation resolveQFS(const Request& req)
         r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList());
     const QString ne = r.list("ne", anodeCountLabel(type), units::pieces(), anodeCountList(type));
     const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
     if (usesFillLc(bedding))
         r.decimal("lc", fillLcLabel(placement), units::metre(), defaultFillHeight());
     if (usesTrenchFill(placement, bedding)) {

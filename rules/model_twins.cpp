@@ -28,7 +28,7 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
     const QString ne =
         r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces(), anodeCountList(page));
     const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
     r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere(),
               defaultCurrent(page, n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
@@ -96,7 +96,7 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
     const QString ne =
         r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces(), anodeCountList(page));
     const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), defaultResistivity());
+    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
     r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere(),
               defaultCurrent(page, n));
     r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "rules/current.h"
+#include "rules/lists.h"
 #include "rules/messages.h"
 #include "rules/report_values.h"
 
@@ -68,6 +69,10 @@ struct Value {
     // The number the text holds as the checks read it (none: an empty text
     // or no number), read once when the value is made.
     bool isNumber = false;
+    // The whole number a count is read as, when the value was made from a
+    // kept list or default (a count is otherwise read from the text).
+    bool hasWhole = false;
+    int whole = 0;
     double number = 0;
 };
 
@@ -81,6 +86,11 @@ Q_DECLARE_TYPEINFO(rules::models::Value, Q_RELOCATABLE_TYPE);
 
 namespace rules::models {
 
+// The results of an evaluation: at most five per model, kept in place (an
+// evaluation is made by the million in a search, and a list of its own for
+// every one cost more than its figures).
+using Results = QVarLengthArray<Result, 5>;
+
 // The inputs of a state resolved for its figures only, in the order resolved.
 // The calculation looks each up by its word several times per point: they are
 // found through a small table by the address of the word's literal (the
@@ -90,8 +100,10 @@ class Values {
 public:
     // Appends the value of `word` (a literal) with `text` and its number.
     Value& add(const char* word, const QString& text, bool enabled);
-    // The same with the number `text` holds, read already.
-    Value& add(const char* word, const QString& text, bool enabled, bool isNumber, double number);
+    // The same with what `text` holds, read already.
+    Value& add(const char* word, const QString& text, bool enabled, const TextNumber& number);
+    // A disabled control: empty, no number.
+    Value& addDisabled(const char* word);
     // Replaces the text (and the number) of the value added last.
     void setLastText(const QString& text);
     // Inline: the calculation looks a value up ten times and more per point.
@@ -111,6 +123,8 @@ public:
 
 private:
     const Value* findByLetters(const char* word) const;
+    // Appends the value with its text, to be read by the caller.
+    Value& append(const char* word, const QString& text, bool enabled);
 
     static constexpr int kSlots = 32;  // a power of two above the most inputs of a page
     static unsigned slotOf(const char* word) { return (quintptr(word) ^ (quintptr(word) >> 5)) & (kSlots - 1); }
@@ -224,7 +238,7 @@ struct Evaluation {
     // Set once the formula has passed, also when the plausibility test then
     // fails (the page keeps them in its result fields); with `full` also the
     // template and the report values.
-    QList<Result> results;
+    Results results;
     QString templateName;  // e.g. "QFS3.tpl" (below "Templates/")
     ReportValues report;
 

@@ -13,7 +13,9 @@ RangeMinMax rangeMinMax() { return {0.15, 0.15}; }
 CurrentLimits currentLimits(double ne, double nc, double le)
 {
     const RangeMinMax r = rangeMinMax();
-    return {decimal15(ne * nc * le * r.max), decimal15(ne * nc * le * r.min)};
+    const double max = decimal15(ne * nc * le * r.max);
+    // One range per grounder meter: the decimal is taken once.
+    return {max, r.min == r.max ? max : decimal15(ne * nc * le * r.min)};
 }
 
 QString defaultCurrent(double ne, double nc, double le)

@@ -349,8 +349,9 @@ constexpr SmallWholes kSmallWholeTexts = makeSmallWholes();
 QString wholeText(int value)
 {
     if (value >= 0 && value < kSmallWholes)
-        return QString::fromRawData(reinterpret_cast<const QChar*>(kSmallWholeTexts.digits[value]),
-                                    kSmallWholeTexts.length[value]);
+        // As QStringLiteral makes a text: no header, so never freed nor counted.
+        return QString(QStringPrivate(nullptr, const_cast<char16_t*>(kSmallWholeTexts.digits[value]),
+                                      kSmallWholeTexts.length[value]));
     return textCache().get(double(value), TextCache::kWhole, [&] { return QString::number(value); });
 }
 

@@ -413,7 +413,7 @@ bool TCalcPage::checkLoadCurrent()
 
 void TCalcPage::keepResults(const rules::models::Evaluation& ev)
 {
-    m_results = ev.results;
+    m_results = QList<rules::models::Result>(ev.results.begin(), ev.results.end());
     m_reportValues = ev.report;
     outOm = ev.result(QStringLiteral("outOm"));
     outYear = ev.result(QStringLiteral("outYear"));
