@@ -424,7 +424,7 @@ void sweepColumns(const Invocation& inv, Request point, QStringList& inputs, QSt
                 inputs << f.name;
         if (ev.ok() && results.isEmpty())
             for (const Result& r : ev.results)
-                results << r.name;
+                results << r.name();
         return !(ev.ok() && !inputs.isEmpty());
     };
     qint64 looked = 0;

@@ -180,7 +180,7 @@ void writeJsonBody(QTextStream& out, const Evaluation& ev, const QString& indent
     }
     out << ",\n" << indent << "\"results\": {";
     for (qsizetype i = 0; i < ev.results.size(); ++i)
-        out << (i ? ", " : "") << jsonString(ev.results[i].name) << ": " << jsonNumber(ev.results[i].value);
+        out << (i ? ", " : "") << jsonString(ev.results[i].name()) << ": " << jsonNumber(ev.results[i].value);
     out << "},\n" << indent << "\"template\": " << jsonString(ev.templateName) << ",\n" << indent << "\"report\": [";
     for (qsizetype i = 0; i < ev.report.Names.size(); ++i)
         out << (i ? ",\n" : "\n") << indent << "  {\"name\": " << jsonString(ev.report.Names[i])
@@ -264,7 +264,7 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
         for (const Field& f : ev.inputs)
             inputs << f.name;
         for (const Result& r : ev.results)
-            results << r.name;
+            results << r.name();
         SweepWriter writer(out, format, model, request, {}, inputs, results);
         writer.add(ev);
         writer.finish();
@@ -281,7 +281,7 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
         out << "\nРезультаты:\n";
         rows.clear();
         for (const Result& r : ev.results)
-            rows << QStringList{r.name, numtext::floatToStr(r.value), r.unit, r.caption};
+            rows << QStringList{r.name(), numtext::floatToStr(r.value), r.unit(), r.caption()};
         writeAligned(out, rows, QStringLiteral("  "));
         out << "\nШаблон отчета: Templates/" << ev.templateName << '\n';
         if (const auto c = crosscheckOf(model, request, ev)) {

@@ -32,26 +32,26 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "la"});
     const int bedding = wellFieldBedding(page, r.option("bedding"));
 
-    const Resolved ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList(page));
-    const Resolved nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
+    const Resolved ne = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces, anodeCountList(page));
+    const Resolved nc = r.list("nc", wellCountLabel, units::pieces, wellCountList());
     const int neCount = ne.whole(), ncCount = nc.whole();
     // The depth starts at the page's initial depth, raised to the minimum.
     const RecalcDeep start = recalcDeep(page, numtext::wholeText(page.initialDepth), neCount);
-    const Resolved hc = r.whole("hc", depthLabel(), units::metre(), start.minimum, kMaxDepth, 3,
+    const Resolved hc = r.whole("hc", depthLabel, units::metre, start.minimum, kMaxDepth, 3,
                                 start.raise ? start.depth : page.initialDepth);
     if (bedding == Activator)
-        r.list("dc", diameterLabel(), units::metre(), diameterList(page));
-    r.decimal("pg", resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(currentLimits(page, neCount, ncCount)) : QString(), units::ampere(),
+        r.list("dc", diameterLabel, units::metre, diameterList(page));
+    r.decimal("pg", resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
+    r.decimal("ia", r.full() ? loadCurrentLabel(currentLimits(page, neCount, ncCount)) : QString(), units::ampere,
               defaultCurrent(page, neCount, ncCount));
     const bool spacing = spacingEnabled(ncCount);
     if (spacing && page.spacingHidden)
         // The hidden list keeps its first item: the spacing equals the depth.
-        r.fixed("la", spacingLabel(), units::metre(), wellSpacingList(hc.number()).first());
+        r.fixed("la", spacingLabel, units::metre, wellSpacingList(hc.number()).first());
     else if (spacing)
-        r.list("la", spacingLabel(), units::metre(), wellSpacingList(hc.number()));
+        r.list("la", spacingLabel, units::metre, wellSpacingList(hc.number()));
     else
-        r.disabled("la", spacingLabel(), units::metre(), oneWell());
+        r.disabled("la", spacingLabel, units::metre, oneWell);
     r.finish();
     return ev;
 }
@@ -142,9 +142,9 @@ LADARIT_WELL_FIELD(QLCD, formulas::CalcQLCD, nullptr)
 namespace {
 
 // The results of a chain in an open well in the places of the casing's.
-const Result kChainLength{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(), 0};
-const Result kChainBelowDepth{QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
-                              units::metre(), 0};
+const ResultKind kChainLength{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre()};
+const ResultKind kChainBelowDepth{QStringLiteral("Mkma"),
+                                  QStringLiteral("Превышение длины гирлянды над глубиной скважины"), units::metre()};
 
 using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double, double,
                                            double, double, double, double, double&, double&);
@@ -156,28 +156,26 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "nei", "me", "s", "la"});
     const int well = r.option("well");
 
-    const int neCount =
-        r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces(), anodeCountList()).whole();
-    const int ncCount = r.list("nc", wellCountLabel(), units::pieces(), wellCountList()).whole();
+    const int neCount = r.list("ne", r.full() ? anodeLabel(page) : QString(), units::pieces, anodeCountList()).whole();
+    const int ncCount = r.list("nc", wellCountLabel, units::pieces, wellCountList()).whole();
     const int neiCount =
-        r.list("nei", r.full() ? electrodeLabel(page) : QString(), units::pieces(), electrodeCountList()).whole();
-    const double me = r.list("me", electrodeSpacingLabel(), units::metre(), electrodeSpacingList()).number();
+        r.list("nei", r.full() ? electrodeLabel(page) : QString(), units::pieces, electrodeCountList()).whole();
+    const double me = r.list("me", electrodeSpacingLabel, units::metre, electrodeSpacingList()).number();
     const int minimum = minimumDepth(page, well, neCount, neiCount, me);
-    const Resolved hc =
-        r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, qMax(kDefaultDepth, minimum));
-    r.list("dc", casingLabel(well), units::millimetre(), casingList(well));
-    r.decimal("pg", resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
+    const Resolved hc = r.whole("hc", depthLabel, units::metre, minimum, kMaxDepth, 3, qMax(kDefaultDepth, minimum));
+    r.list("dc", casingLabel(well), units::millimetre, casingList(well));
+    r.decimal("pg", resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
     if (well == Open)
-        r.fixed("s", wallLabel(), units::millimetre(), numtext::wholeText(kDefaultWall));
+        r.fixed("s", wallLabel, units::millimetre, numtext::wholeText(kDefaultWall));
     else
-        r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, kDefaultWall);
+        r.whole("s", wallLabel, units::millimetre, kWallFrom, kWallTo, 2, kDefaultWall);
     const CurrentLimits limits = currentLimits(page, well, neCount, neiCount, ncCount);
-    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere(),
+    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere,
               defaultCurrent(page, well, neCount, neiCount, ncCount));
     if (ncCount > 1)
-        r.decimal("la", spacingLabel(), units::metre(), twoDecimals(hc.number()));
+        r.decimal("la", spacingLabel, units::metre, twoDecimals(hc.number()));
     else
-        r.disabled("la", spacingLabel(), units::metre(), oneWell());
+        r.disabled("la", spacingLabel, units::metre, oneWell);
     r.finish();
     return ev;
 }

@@ -24,29 +24,29 @@ Evaluation resolveVertical(const Request& req)
     Evaluation ev;
     Resolver r(req, ev, {"hc", "dc", "pg", "ne", "ia", "nc", "le", "s", "la"});
 
-    const Resolved ne = r.list("ne", anodeLabel(), units::pieces(), anodeCountList());
-    const Resolved nc = r.list("nc", wellCountLabel(), units::pieces(), wellCountList());
-    const Resolved le = r.whole("le", lengthLabel(), units::metre(), kLengthFrom, kLengthTo, 2, kDefaultLength);
+    const Resolved ne = r.list("ne", anodeLabel, units::pieces, anodeCountList());
+    const Resolved nc = r.list("nc", wellCountLabel, units::pieces, wellCountList());
+    const Resolved le = r.whole("le", lengthLabel, units::metre, kLengthFrom, kLengthTo, 2, kDefaultLength);
     const int neCount = ne.whole(), ncCount = nc.whole();
     const RecalcDeep deep = recalcDeep(le, neCount, numtext::wholeText(kDefaultDepth));
     if (!deep.fits && !r.refused())
         r.refuse(QStringLiteral("Недопустимое значение ne=%1: %1 заземлителей длиной %2 м не помещаются в скважину "
                                 "глубиной %3 м; наибольшее допустимое количество: %4")
-                     .arg(ne.text, le.text)
+                     .arg(ne.text(), le.text())
                      .arg(kMaxDepth)
                      .arg(deep.fallbackCount));
     const int minimum = deep.fits ? deep.minimum : 1;
-    const Resolved hc = r.whole("hc", depthLabel(), units::metre(), minimum, kMaxDepth, 3, kDefaultDepth);
-    r.list("dc", casingLabel(), units::millimetre(), casings());
-    r.decimal("pg", resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
-    r.whole("s", wallLabel(), units::millimetre(), kWallFrom, kWallTo, 2, kDefaultWall);
+    const Resolved hc = r.whole("hc", depthLabel, units::metre, minimum, kMaxDepth, 3, kDefaultDepth);
+    r.list("dc", casingLabel, units::millimetre, casings());
+    r.decimal("pg", resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
+    r.whole("s", wallLabel, units::millimetre, kWallFrom, kWallTo, 2, kDefaultWall);
     const double leValue = le.number();
-    r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere(),
+    r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere,
               defaultCurrent(neCount, ncCount, leValue));
     if (ncCount > 1)
-        r.decimal("la", spacingLabel(), units::metre(), numtext::formatFloat(hc.number(), QStringLiteral("0.00")));
+        r.decimal("la", spacingLabel, units::metre, numtext::formatFloat(hc.number(), QStringLiteral("0.00")));
     else
-        r.disabled("la", spacingLabel(), units::metre(), oneWell());
+        r.disabled("la", spacingLabel, units::metre, oneWell);
     r.finish();
     return ev;
 }
@@ -113,15 +113,15 @@ Evaluation resolveHorizontal(const Request& req)
     Evaluation ev;
     Resolver r(req, ev);
 
-    const QString js = r.whole("js", requiredLabel(), units::ampere(), kRequiredFrom, kRequiredTo, 3, kDefaultRequired);
+    const QString js = r.whole("js", requiredLabel, units::ampere, kRequiredFrom, kRequiredTo, 3, kDefaultRequired);
     // Leaving the required-current field fills in the structure length and
     // its lower bound (an empty field becomes 1).
     const EditjsExit exit = editjsExit(js);
     if (js.isEmpty())
         r.setLastText(exit.required);
-    r.whole("ls", structureLabel(), units::metre(), exit.minimumLength, INT_MAX, 9, exit.length);
-    r.whole("he", trenchLabel(), units::metre(), kTrenchFrom, kTrenchTo, 2, kDefaultTrench);
-    r.whole("pg", resistivityLabel(), units::ohmMetre(), 0, INT_MAX, 9, defaultTrenchResistivity());
+    r.whole("ls", structureLabel, units::metre, exit.minimumLength, INT_MAX, 9, exit.length);
+    r.whole("he", trenchLabel, units::metre, kTrenchFrom, kTrenchTo, 2, kDefaultTrench);
+    r.whole("pg", resistivityLabel, units::ohmMetre, 0, INT_MAX, 9, defaultTrenchResistivity());
     r.finish();
     return ev;
 }

@@ -71,10 +71,11 @@ bool digitsOnly(const QString& text)
 }  // namespace
 
 Resolver::Resolver(const Request& request, Evaluation& evaluation, std::initializer_list<const char*> screenOrder)
-    : m_request(request), m_ev(evaluation), m_options(request.options), m_used(request.inputs.size(), false)
+    : m_request(request), m_figuresOnly(request.figuresOnly()), m_ev(evaluation), m_options(request.options),
+      m_used(request.inputs.size(), false)
 {
     // Values are kept in the order resolved; only fields take their places.
-    if (m_request.figuresOnly())
+    if (m_figuresOnly)
         return;
     m_screenOrder.append(screenOrder.begin(), qsizetype(screenOrder.size()));
     m_ev.inputs.reserve(12);
@@ -96,14 +97,6 @@ const QString* Resolver::find(const char* name)
     return found;
 }
 
-bool Resolver::given(const char* name) const
-{
-    for (const auto& input : m_request.inputs)
-        if (isWord(input.first, name))
-            return true;
-    return false;
-}
-
 void Resolver::refuse(const QString& why)
 {
     if (refused())
@@ -112,17 +105,17 @@ void Resolver::refuse(const QString& why)
     m_ev.outcome = Outcome::Refused;
 }
 
-Field* Resolver::add(const char* name, const QString& label, const QString& unit, const QString& text,
+Field* Resolver::add(const char* name, const Caption& label, const Caption& unit, const QString& text,
                      const QString& defaultText, const QString& allowed, bool enabled)
 {
-    if (m_request.figuresOnly()) {
+    if (m_figuresOnly) {
         m_ev.values.add(name, text, enabled);
         return nullptr;
     }
     return addField(name, label, unit, text, defaultText, allowed, enabled);
 }
 
-Field* Resolver::addField(const char* name, const QString& label, const QString& unit, const QString& text,
+Field* Resolver::addField(const char* name, const Caption& label, const Caption& unit, const QString& text,
                           const QString& defaultText, const QString& allowed, bool enabled)
 {
     Field f;
@@ -130,8 +123,8 @@ Field* Resolver::addField(const char* name, const QString& label, const QString&
     f.text = text;
     f.enabled = enabled;
     if (m_request.full) {
-        f.label = label;
-        f.unit = unit;
+        f.label = label.text();
+        f.unit = unit.text();
         f.defaultText = defaultText;
         f.allowed = allowed;
     }
@@ -151,19 +144,24 @@ Field* Resolver::addField(const char* name, const QString& label, const QString&
     return &m_ev.inputs[at];
 }
 
-Resolved Resolver::resolved(const QString& text) const
+Resolved Resolver::keepText(const char* name, const QString& text)
 {
-    return m_request.figuresOnly() && !m_ev.values.isEmpty() ? Resolved(m_ev.values[m_ev.values.size() - 1])
-                                                             : Resolved(text);
+    m_ev.values.add(name, text, true);
+    return Resolved(m_ev.values, m_ev.values.size() - 1);
 }
 
-Resolved Resolver::list(const char* name, const QString& label, const QString& unit, const QStringList& items,
+Resolved Resolver::resolved(const QString& text) const
+{
+    return m_figuresOnly && !m_ev.values.isEmpty() ? Resolved(m_ev.values, m_ev.values.size() - 1) : Resolved(text);
+}
+
+Resolved Resolver::list(const char* name, const Caption& label, const Caption& unit, const QStringList& items,
                         int defaultIndex)
 {
     m_lastIndex = defaultIndex;
     const QString* given = find(name);
-    if (!given && m_request.figuresOnly())
-        return Resolved(m_ev.values.add(name, items.value(defaultIndex), true));
+    if (!given && m_figuresOnly)
+        return keepText(name, items.value(defaultIndex));
     const QString defaultText = items.value(defaultIndex);
     QString text = defaultText;
     if (given && refused())
@@ -197,22 +195,11 @@ Resolved Resolver::list(const char* name, const QString& label, const QString& u
     return resolved(text);
 }
 
-Resolved Resolver::list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
-                        int defaultIndex)
-{
-    // A request of the figures only takes an item not given with its number.
-    if (m_request.figuresOnly() && defaultIndex >= 0 && defaultIndex < items.size() && !find(name)) {
-        m_lastIndex = defaultIndex;
-        return Resolved(m_ev.values.add(name, items.at(defaultIndex), true, items.numberAt(defaultIndex)));
-    }
-    return list(name, label, unit, static_cast<const QStringList&>(items), defaultIndex);
-}
-
-Resolved Resolver::decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText)
+Resolved Resolver::decimal(const char* name, const Caption& label, const Caption& unit, const QString& defaultText)
 {
     const QString* given = find(name);
-    if (!given && m_request.figuresOnly())
-        return Resolved(m_ev.values.add(name, defaultText, true));
+    if (!given && m_figuresOnly)
+        return keepText(name, defaultText);
     QString text = defaultText;
     if (given)
         text = *given;  // a refused text is still shown as given
@@ -228,19 +215,12 @@ Resolved Resolver::decimal(const char* name, const QString& label, const QString
     return resolved(text);
 }
 
-Resolved Resolver::decimal(const char* name, const QString& label, const QString& unit, const NumberedText& defaultText)
-{
-    if (m_request.figuresOnly() && !find(name))
-        return Resolved(m_ev.values.add(name, defaultText.text, true, defaultText.number));
-    return decimal(name, label, unit, defaultText.text);
-}
-
-Resolved Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+Resolved Resolver::whole(const char* name, const Caption& label, const Caption& unit, int from, int to, int maxChars,
                          const QString& defaultText)
 {
     const QString* given = find(name);
-    if (!given && m_request.figuresOnly())
-        return Resolved(m_ev.values.add(name, defaultText, true));
+    if (!given && m_figuresOnly)
+        return keepText(name, defaultText);
     QString text = defaultText;
     if (given)
         text = *given;
@@ -271,25 +251,12 @@ Resolved Resolver::whole(const char* name, const QString& label, const QString& 
     return resolved(text);
 }
 
-Resolved Resolver::whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
-                         int defaultValue)
+void Resolver::disabledField(const char* name, const Caption& label, const Caption& unit, const Caption& why)
 {
-    const QString defaultText = numtext::wholeText(defaultValue);
-    if (m_request.figuresOnly() && !find(name))
-        return Resolved(m_ev.values.add(name, defaultText, true, TextNumber{true, double(defaultValue), defaultValue}));
-    return whole(name, label, unit, from, to, maxChars, defaultText);
+    add(name, label, unit, QString(), QString(), m_request.full ? why.text() : QString(), false);
 }
 
-void Resolver::disabled(const char* name, const QString& label, const QString& unit, const QString& why)
-{
-    if (m_request.figuresOnly()) {
-        m_ev.values.addDisabled(name);
-        return;
-    }
-    add(name, label, unit, QString(), QString(), m_request.full ? why : QString(), false);
-}
-
-Resolved Resolver::fixed(const char* name, const QString& label, const QString& unit, const QString& value)
+Resolved Resolver::fixed(const char* name, const Caption& label, const Caption& unit, const QString& value)
 {
     QString text = value;
     const QString* given = find(name);
@@ -308,7 +275,7 @@ Resolved Resolver::fixed(const char* name, const QString& label, const QString& 
 
 void Resolver::setLastText(const QString& text)
 {
-    if (m_request.figuresOnly())
+    if (m_figuresOnly)
         m_ev.values.setLastText(text);
     else if (m_lastAt >= 0)
         m_ev.inputs[m_lastAt].text = text;
@@ -342,13 +309,7 @@ bool fail(Evaluation& ev, Stage stage, const PageError& error)
 }
 }  // namespace
 
-bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage)
-{
-    for (const Input* in : inputs)
-        if (!in->isNumber)
-            return fail(ev, stage, PageError{ErrorCode::EmptyField});
-    return true;
-}
+bool numberCheckFailed(Evaluation& ev, Stage stage) { return fail(ev, stage, PageError{ErrorCode::EmptyField}); }
 
 bool currentCheck(Evaluation& ev, const Input& current, const std::optional<CurrentLimits>& limits)
 {
@@ -372,7 +333,7 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
     // design that cannot be built, e.g. anodes that do not fit their well.
     for (const Result& r : std::as_const(ev.results)) {
         if (r.value < 0
-            && (r.unit == units::cubicMetre() || r.unit == QStringLiteral("кг") || r.unit == QStringLiteral("т")))
+            && (r.unit() == units::cubicMetre() || r.unit() == QStringLiteral("кг") || r.unit() == QStringLiteral("т")))
             return fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
     }
     return true;
@@ -381,24 +342,23 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
 double num(const QString& text) { return numtext::numberOr0(text); }
 
 namespace {
-// Results are copied from these by the million in a search: a copy of a
-// result whose texts are literals counts no references.
-const Result kOm{QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"), 0};
-const Result kYear{QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"), 0};
-const Result kLength{QStringLiteral("outLen"), QStringLiteral("Протяженность анодного заземления"), QStringLiteral("м"),
-                     0};
-const Result kLengthCapital{QStringLiteral("OutLen"), kLength.caption, kLength.unit, 0};
-const Result kActivatorVolume{QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"),
-                              units::cubicMetre(), 0};
-const Result kActivatorMass{QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"),
-                            QStringLiteral("кг"), 0};
+// The kinds of the results the models share.
+const ResultKind kOm{QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом")};
+const ResultKind kYear{QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет")};
+const ResultKind kLength{QStringLiteral("outLen"), QStringLiteral("Протяженность анодного заземления"),
+                         QStringLiteral("м")};
+const ResultKind kLengthCapital{QStringLiteral("OutLen"), kLength.caption, kLength.unit};
+const ResultKind kActivatorVolume{QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"),
+                                  units::cubicMetre()};
+const ResultKind kActivatorMass{QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"),
+                                QStringLiteral("кг")};
 }  // namespace
 
 namespace casing {
-const Result freeVolume{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"), units::cubicMetre(),
-                        0};
-const Result activatorMass{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
-                           QStringLiteral("т"), 0};
+const ResultKind freeVolume{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"),
+                            units::cubicMetre()};
+const ResultKind activatorMass{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
+                               QStringLiteral("т")};
 }  // namespace casing
 
 void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more)
@@ -410,8 +370,6 @@ void mainResults(Evaluation& ev, double om, double year, const char* lengthField
     // "outLen" or "OutLen": told apart by the first letter.
     addResult(ev, lengthField[0] == 'O' ? kLengthCapital : kLength, len);
 }
-
-void addResult(Evaluation& ev, const Result& named, double value) { ev.results.emplace_back(named).value = value; }
 
 void addActivatorVolume(Evaluation& ev, double Vqfsv2) { addResult(ev, kActivatorVolume, Vqfsv2); }
 
@@ -483,47 +441,40 @@ void readNumber(Value& v)
 }
 }  // namespace
 
+inline void Values::placeLast()
+{
+    // The first value of a word keeps its slot. One slot always stays free,
+    // which ends every search; values past it (no page has so many) are
+    // found by their letters.
+    if (m_items.size() >= kSlots)
+        return;
+    const char* word = m_items.last().word;
+    unsigned slot = slotOf(word);
+    while (m_slots[slot] != 0 && m_items[m_slots[slot] - 1].word != word)
+        slot = (slot + 1) & (kSlots - 1);
+    if (m_slots[slot] == 0)
+        m_slots[slot] = qint8(m_items.size());
+}
+
 Value& Values::add(const char* word, const QString& text, bool enabled)
 {
-    Value& v = append(word, text, enabled);
+    Value& v = m_items.emplace_back(word, text, enabled, TextNumber{});
     readNumber(v);
+    placeLast();
     return v;
 }
 
 Value& Values::add(const char* word, const QString& text, bool enabled, const TextNumber& number)
 {
-    Value& v = append(word, text, enabled);
-    v.isNumber = number.isNumber;
-    v.number = number.value;
-    v.hasWhole = true;
-    v.whole = number.whole;
+    Value& v = m_items.emplace_back(word, text, enabled, number);
+    placeLast();
     return v;
 }
 
 Value& Values::addDisabled(const char* word)
 {
-    Value& v = append(word, QString(), false);
-    v.hasWhole = true;  // empty: no number, a count of 0
-    return v;
-}
-
-Value& Values::append(const char* word, const QString& text, bool enabled)
-{
-    // Made whole and moved in: an assignment to the text of a value made
-    // empty would call the library's.
-    m_items.append(Value{word, text, enabled});
-    Value& v = m_items.last();
-    // The first value of a word keeps its slot. One slot always stays free,
-    // which ends every search; values past it (no page has so many) are
-    // found by their letters.
-    if (m_items.size() < kSlots) {
-        unsigned slot = slotOf(word);
-        while (m_slots[slot] != 0 && m_items[m_slots[slot] - 1].word != word)
-            slot = (slot + 1) & (kSlots - 1);
-        if (m_slots[slot] == 0)
-            m_slots[slot] = qint8(m_items.size());
-    }
-    return v;
+    // Empty: no number, a count of 0.
+    return add(word, QString(), false, TextNumber{});
 }
 
 void Values::setLastText(const QString& text)
@@ -593,7 +544,7 @@ bool PageState::enabled(const char* name) const
 double Evaluation::result(const QString& name) const
 {
     for (const Result& r : results)
-        if (r.name == name)
+        if (r.name() == name)
             return r.value;
     return 0;
 }

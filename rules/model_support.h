@@ -21,28 +21,49 @@ OptionSpec beddingOption();    // "bedding": kma | local
 OptionSpec wellOption();       // "well": closed | open
 
 // A control's text once resolved, with the number and the count it is read
-// as: known when its value was made (a request of the figures only), read
-// from the text otherwise.
+// as: read from its value when it has one (a request of the figures only,
+// which the value outlives), from the text otherwise.
 class Resolved {
 public:
-    Resolved(const QString& text) : text(text) {}
-    explicit Resolved(const Value& v)
-        : text(v.text), m_hasNumber(true), m_hasWhole(v.hasWhole), m_whole(v.whole), m_number(v.number)
+    Resolved(const QString& text) : m_text(text) {}
+    Resolved(const Values& values, qsizetype index) : m_values(&values), m_index(index) {}
+
+    const QString& text() const { return m_values ? value().text : m_text; }
+    // A copy from a temporary: its own text goes with it.
+    operator const QString&() const& { return text(); }
+    operator QString() const&& { return text(); }
+    // The number as num() reads the text.
+    double number() const { return m_values ? value().number : numtext::numberOr0(m_text); }
+    // The whole number as a count is read (0 when none).
+    int whole() const
     {
+        if (!m_values)
+            return numtext::wholeOr0(m_text);
+        const Value& v = value();
+        return v.hasWhole ? v.whole : numtext::wholeOr0(v.text);
     }
 
-    QString text;
-    operator const QString&() const { return text; }
-    // The number as num() reads the text.
-    double number() const { return m_hasNumber ? m_number : numtext::numberOr0(text); }
-    // The whole number as a count is read (0 when none).
-    int whole() const { return m_hasWhole ? m_whole : numtext::wholeOr0(text); }
+private:
+    const Value& value() const { return (*m_values)[m_index]; }
+
+    QString m_text;
+    const Values* m_values = nullptr;
+    qsizetype m_index = 0;
+};
+
+// A label's or a unit's caption as the resolver takes it. Only a full request
+// keeps it: given as the function that makes it, a request without captions
+// makes no text; given as a text, it is valid for the call it is given to.
+class Caption {
+public:
+    Caption(const QString& text) : m_text(&text) {}
+    Caption(QString (*make)()) : m_make(make) {}
+
+    QString text() const { return m_make ? m_make() : *m_text; }
 
 private:
-    bool m_hasNumber = false;
-    bool m_hasWhole = false;
-    int m_whole = 0;
-    double m_number = 0;
+    const QString* m_text = nullptr;
+    QString (*m_make)() = nullptr;
 };
 
 // Resolves inputs one by one in the page's order. Each call returns the text
@@ -63,33 +84,63 @@ public:
 
     // A drop-down list: the given text must name an item (compared as
     // numbers; an item may carry a note after a space, "0.050 [1 мешок]").
-    Resolved list(const char* name, const QString& label, const QString& unit, const QStringList& items,
+    Resolved list(const char* name, const Caption& label, const Caption& unit, const QStringList& items,
                   int defaultIndex = 0);
-    // The same for a list whose items' numbers are read already.
-    Resolved list(const char* name, const QString& label, const QString& unit, const NumberedList& items,
-                  int defaultIndex = 0);
+    // The same for a list whose items' numbers are read already. Inline,
+    // as the other calls with a default read already: a request of the
+    // figures only keeps an input not given at once.
+    Resolved list(const char* name, const Caption& label, const Caption& unit, const NumberedList& items,
+                  int defaultIndex = 0)
+    {
+        if (keepsDefault(name) && defaultIndex >= 0 && defaultIndex < items.size()) {
+            m_lastIndex = defaultIndex;
+            return keep(name, items.at(defaultIndex), items.numberAt(defaultIndex));
+        }
+        return list(name, label, unit, static_cast<const QStringList&>(items), defaultIndex);
+    }
     // The index of the item `list` chose (valid after `list`).
     int lastIndex() const { return m_lastIndex; }
     // An edit with a decimal key filter: digits and points. The filters limit
     // the places after the point only while typing at the end; a point typed
     // in front of digits gives more ("255", then a point after the 2: "2.55"),
     // so the field can hold any text of digits and points.
-    Resolved decimal(const char* name, const QString& label, const QString& unit, const QString& defaultText);
+    Resolved decimal(const char* name, const Caption& label, const Caption& unit, const QString& defaultText);
     // The same with a default whose number is read already.
-    Resolved decimal(const char* name, const QString& label, const QString& unit, const NumberedText& defaultText);
+    Resolved decimal(const char* name, const Caption& label, const Caption& unit, const NumberedText& defaultText)
+    {
+        return keepsDefault(name) ? keep(name, defaultText.text, defaultText.number)
+                                  : decimal(name, label, unit, defaultText.text);
+    }
     // A spin edit: digits only, at most maxChars of them, from … to.
-    Resolved whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
+    Resolved whole(const char* name, const Caption& label, const Caption& unit, int from, int to, int maxChars,
                    const QString& defaultText);
     // The same with a whole number for default.
-    Resolved whole(const char* name, const QString& label, const QString& unit, int from, int to, int maxChars,
-                   int defaultValue);
+    Resolved whole(const char* name, const Caption& label, const Caption& unit, int from, int to, int maxChars,
+                   int defaultValue)
+    {
+        return keepsDefault(name)
+                   ? keep(name, numtext::wholeText(defaultValue), TextNumber{true, double(defaultValue), defaultValue})
+                   : whole(name, label, unit, from, to, maxChars, numtext::wholeText(defaultValue));
+    }
     // A control the current choices disable (empty); giving it is refused.
     // `why` says when it is enabled.
-    void disabled(const char* name, const QString& label, const QString& unit, const QString& why);
+    void disabled(const char* name, const Caption& label, const Caption& unit, const Caption& why)
+    {
+        if (m_figuresOnly)
+            m_ev.values.addDisabled(name);
+        else
+            disabledField(name, label, unit, why);
+    }
     // A read-only control fixed at `value`.
-    Resolved fixed(const char* name, const QString& label, const QString& unit, const QString& value);
+    Resolved fixed(const char* name, const Caption& label, const Caption& unit, const QString& value);
 
-    bool given(const char* name) const;
+    bool given(const char* name) const
+    {
+        for (const auto& input : m_request.inputs)
+            if (isWord(input.first, name))
+                return true;
+        return false;
+    }
     void refuse(const QString& why);
     // Replaces the text of the input resolved last (a control a handler
     // fills in when it is left).
@@ -98,18 +149,31 @@ public:
     void finish();
 
 private:
+    // Whether a request of the figures only keeps `name` at its default: it
+    // is not given.
+    bool keepsDefault(const char* name) const { return m_figuresOnly && !given(name); }
+    // Keeps `name` at its default as a value.
+    Resolved keep(const char* name, const QString& text, const TextNumber& number)
+    {
+        m_ev.values.add(name, text, true, number);
+        return Resolved(m_ev.values, m_ev.values.size() - 1);
+    }
+    // The same for a default text, its number read from it.
+    Resolved keepText(const char* name, const QString& text);
+    void disabledField(const char* name, const Caption& label, const Caption& unit, const Caption& why);
     const QString* find(const char* name);
     // The input resolved last, as `text`: from its value when the request
     // wants the figures only.
     Resolved resolved(const QString& text) const;
     // Adds the input; returns its field, or null when the request wants the
     // figures only (the input is then kept as a value).
-    Field* add(const char* name, const QString& label, const QString& unit, const QString& text,
+    Field* add(const char* name, const Caption& label, const Caption& unit, const QString& text,
                const QString& defaultText, const QString& allowed, bool enabled = true);
-    Field* addField(const char* name, const QString& label, const QString& unit, const QString& text,
+    Field* addField(const char* name, const Caption& label, const Caption& unit, const QString& text,
                     const QString& defaultText, const QString& allowed, bool enabled);
 
     const Request& m_request;
+    const bool m_figuresOnly;
     Evaluation& m_ev;
     const OptionList m_options;
     QVarLengthArray<bool, 16> m_used;                // by request input: read by a control
@@ -166,7 +230,15 @@ inline int readCount(const PageState& state, const char* name)
 // Page checks. Each returns false after setting the evaluation's failure.
 // The number check: every input must hold a number (`stage`: Numbers for the
 // inputs every case reads, LaterNumbers for those of the chosen case).
-bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage = Stage::Numbers);
+// Inline: a calculation runs it three times and more per point.
+bool numberCheckFailed(Evaluation& ev, Stage stage);
+inline bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage = Stage::Numbers)
+{
+    for (const Input* in : inputs)
+        if (!in->isNumber)
+            return numberCheckFailed(ev, stage);
+    return true;
+}
 // The load-current check; no limits: the state has no current check.
 bool currentCheck(Evaluation& ev, const Input& current, const std::optional<CurrentLimits>& limits);
 // The formula's status and the plausibility test: resistance above 0.01 ohm,
@@ -194,16 +266,15 @@ inline QString oneWell() { return QStringLiteral("недоступно при о
 // and moved in cost more than its making): resistance, service life and
 // length (named `lengthField`), with room for `more` results after them.
 void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more = 0);
-// Adds a copy of `named` (its name, caption and unit, made once for the
-// program's life) with `value`.
-void addResult(Evaluation& ev, const Result& named, double value);
+// Adds a result of `kind` (made once for the program's life) with `value`.
+inline void addResult(Evaluation& ev, const ResultKind& kind, double value) { ev.results.append(Result{&kind, value}); }
 void addActivatorVolume(Evaluation& ev, double Vqfsv2);  // m³
 void addActivatorMass(Evaluation& ev, double Mqfsv2);    // kg
 
 // The results of a well with a casing (chains in closed wells, QE in wells).
 namespace casing {
-extern const Result freeVolume;     // Vkma: free volume of the casings, m³
-extern const Result activatorMass;  // Mkma: mass of coke-mineral activator, t
+extern const ResultKind freeVolume;     // Vkma: free volume of the casings, m³
+extern const ResultKind activatorMass;  // Mkma: mass of coke-mineral activator, t
 }  // namespace casing
 
 // The results of a surface page: resistance, service life and length (named

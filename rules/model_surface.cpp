@@ -13,7 +13,7 @@ namespace rules::models {
 
 namespace {
 // The spacing list starts at the depth.
-QString firstSpacing(const QString& hc) { return numtext::formatFloat(num(hc), QStringLiteral("0.0")); }
+QString firstSpacing(double hc) { return numtext::formatFloat(hc, QStringLiteral("0.0")); }
 }  // namespace
 
 Evaluation resolveQFC(const Request& req)
@@ -23,14 +23,13 @@ Evaluation resolveQFC(const Request& req)
     const int type = r.option("type");
     const int placement = r.option("placement");
 
-    const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
+    const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
     static const NumberedList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
-    const QString ne = r.list("ne", qfc::anodeCountLabel(type), units::pieces(), anodes);
-    const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<qfc::defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere(),
+    const double n = r.list("ne", qfc::anodeCountLabel(type), units::pieces, anodes).number();
+    r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<qfc::defaultResistivity>());
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere,
               qfc::defaultCurrent(n));
-    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
+    r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     r.finish();
     return ev;
 }
@@ -97,21 +96,20 @@ Evaluation resolveQFS(const Request& req)
     const int placement = r.option("placement");
     const int bedding = r.option("bedding");
 
-    const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
+    const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
     if (usesDiameter(placement, bedding))
-        r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList());
-    const QString ne = r.list("ne", anodeCountLabel(type), units::pieces(), anodeCountList(type));
-    const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
+        r.list("d", surface::diameterLabel, units::metre, surface::diameterList());
+    const double n = r.list("ne", anodeCountLabel(type), units::pieces, anodeCountList(type)).number();
+    r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
     if (usesFillLc(bedding))
-        r.decimal("lc", fillLcLabel(placement), units::metre(), defaultFillHeight());
+        r.decimal("lc", fillLcLabel(placement), units::metre, defaultFillHeight());
     if (usesTrenchFill(placement, bedding)) {
-        r.decimal("fh", fill9Label(placement), units::metre(), defaultFillSide());
-        r.decimal("fw", fillWidthLabel(), units::metre(), defaultFillSide());
+        r.decimal("fh", fill9Label(placement), units::metre, defaultFillSide());
+        r.decimal("fw", fillWidthLabel, units::metre, defaultFillSide());
     }
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(type))) : QString(), units::ampere(),
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(type))) : QString(), units::ampere,
               defaultCurrent(n, type));
-    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
+    r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     r.finish();
     return ev;
 }

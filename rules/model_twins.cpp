@@ -15,7 +15,7 @@ namespace {
 
 using CalcRow = formulas::CalcStatus (*)(double, double, double, double, double, double&, double&, double&);
 
-QString firstSpacing(const QString& hc) { return numtext::formatFloat(num(hc), QStringLiteral("0.0")); }
+QString firstSpacing(double hc) { return numtext::formatFloat(hc, QStringLiteral("0.0")); }
 
 Evaluation resolveComplete(const completesurface::Page& page, const Request& req)
 {
@@ -24,14 +24,14 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
     Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
     const int placement = r.option("placement");
 
-    const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
-    const QString ne =
-        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces(), anodeCountList(page));
-    const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere(),
+    const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
+    const double n =
+        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces, anodeCountList(page))
+            .number();
+    r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere,
               defaultCurrent(page, n));
-    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
+    r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     r.finish();
     return ev;
 }
@@ -90,18 +90,18 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
     const int placement = r.option("placement");
     const int bedding = r.option("bedding");
 
-    const QString hc = r.list("hc", surface::depthLabel(placement), units::metre(), surface::depthList(placement));
+    const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
     if (usesDiameter(placement, bedding))
-        r.list("d", surface::diameterLabel(), units::metre(), surface::diameterList());
-    const QString ne =
-        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces(), anodeCountList(page));
-    const double n = num(ne);
-    r.decimal("pg", surface::resistivityLabel(), units::ohmMetre(), keptDefault<defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere(),
+        r.list("d", surface::diameterLabel, units::metre, surface::diameterList());
+    const double n =
+        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces, anodeCountList(page))
+            .number();
+    r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
+    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere,
               defaultCurrent(page, n));
-    r.decimal("la", surface::spacingLabel(), units::metre(), firstSpacing(hc));
+    r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     if (usesVolumeChoice(placement, bedding))
-        r.list("v", surface::activatorVolumeLabel(), units::cubicMetre(), activatorVolumeList());
+        r.list("v", surface::activatorVolumeLabel, units::cubicMetre, activatorVolumeList());
     r.finish();
     return ev;
 }

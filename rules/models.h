@@ -53,16 +53,35 @@ struct Field {
     int maximum = 0;
 };
 
-struct Result {
+// What a result is, made once for the program's life.
+struct ResultKind {
     QString name;  // the page's field: outOm, outYear, OutLen or outLen, Vqfsv2, Mqfsv2, Vkma, Mkma
     QString caption;
     QString unit;
-    double value;
+};
+
+// A result: its kind and its value. Results are made by the million in a
+// search, so each holds its kind by address rather than copies of its texts.
+struct Result {
+    const ResultKind* kind = nullptr;
+    double value = 0;
+
+    const QString& name() const { return kind->name; }
+    const QString& caption() const { return kind->caption; }
+    const QString& unit() const { return kind->unit; }
 };
 
 // An input of a state resolved for its figures only: no caption, no list,
 // only what the calculation reads.
 struct Value {
+    Value() = default;
+    // Made in its place in the list, with its text copied once.
+    Value(const char* word, const QString& text, bool enabled, const TextNumber& number)
+        : word(word), text(text), enabled(enabled), isNumber(number.isNumber), hasWhole(true), whole(number.whole),
+          number(number.value)
+    {
+    }
+
     const char* word = nullptr;  // the vocabulary word (a literal)
     QString text;                // the control's text
     bool enabled = true;
@@ -78,10 +97,9 @@ struct Value {
 
 }  // namespace rules::models
 
-// Fields and results are made and moved by the million in a search: the lists
+// Fields and values are made and moved by the million in a search: the lists
 // that hold them may move them as plain memory (every member is relocatable).
 Q_DECLARE_TYPEINFO(rules::models::Field, Q_RELOCATABLE_TYPE);
-Q_DECLARE_TYPEINFO(rules::models::Result, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(rules::models::Value, Q_RELOCATABLE_TYPE);
 
 namespace rules::models {
@@ -89,7 +107,7 @@ namespace rules::models {
 // The results of an evaluation: at most five per model, kept in place (an
 // evaluation is made by the million in a search, and a list of its own for
 // every one cost more than its figures).
-using Results = QVarLengthArray<Result, 5>;
+using Results = QVarLengthArray<Result, 6>;
 
 // The inputs of a state resolved for its figures only, in the order resolved.
 // The calculation looks each up by its word several times per point: they are
@@ -123,8 +141,8 @@ public:
 
 private:
     const Value* findByLetters(const char* word) const;
-    // Appends the value with its text, to be read by the caller.
-    Value& append(const char* word, const QString& text, bool enabled);
+    // Gives the value added last its slot.
+    void placeLast();
 
     static constexpr int kSlots = 32;  // a power of two above the most inputs of a page
     static unsigned slotOf(const char* word) { return (quintptr(word) ^ (quintptr(word) >> 5)) & (kSlots - 1); }

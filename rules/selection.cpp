@@ -249,13 +249,13 @@ private:
         d.spacing = la && la->enabled ? numtext::numberOr0(la->text) : (d.wells > 0 ? d.depth : 0);
         static const QString cubicMetre = QStringLiteral("м³");
         for (const Result& r : ev.results) {
-            if (isWord(r.name, "outOm"))
+            if (isWord(r.name(), "outOm"))
                 d.resistance = r.value;
-            else if (isWord(r.name, "outYear"))
+            else if (isWord(r.name(), "outYear"))
                 d.life = r.value;
-            else if (isWord(r.name, "outLen") || isWord(r.name, "OutLen"))
+            else if (isWord(r.name(), "outLen") || isWord(r.name(), "OutLen"))
                 d.length = r.value;
-            else if (r.unit == cubicMetre)
+            else if (r.unit() == cubicMetre)
                 d.activatorVolume = r.value;
         }
 

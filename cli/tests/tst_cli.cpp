@@ -312,10 +312,10 @@ void TestCli::jsonReadsBack()
     const QJsonObject results = doc["results"].toObject();
     QCOMPARE(results.size(), ev.results.size());
     for (const auto& res : ev.results) {
-        QVERIFY2(results.contains(res.name), qPrintable(res.name));
-        const double back = results[res.name].toDouble();
+        QVERIFY2(results.contains(res.name()), qPrintable(res.name()));
+        const double back = results[res.name()].toDouble();
         QVERIFY2(back == res.value,
-                 qPrintable(QString("%1: %2 vs %3").arg(res.name).arg(back, 0, 'g', 17).arg(res.value, 0, 'g', 17)));
+                 qPrintable(QString("%1: %2 vs %3").arg(res.name()).arg(back, 0, 'g', 17).arg(res.value, 0, 'g', 17)));
     }
     const QJsonArray report = doc["report"].toArray();
     QCOMPARE(report.size(), ev.report.Names.size());

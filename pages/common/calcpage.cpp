@@ -419,7 +419,7 @@ void TCalcPage::keepResults(const rules::models::Evaluation& ev)
     outYear = ev.result(QStringLiteral("outYear"));
     outLen = 0;
     for (const rules::models::Result& r : ev.results)
-        if (r.name.compare(QLatin1String("outLen"), Qt::CaseInsensitive) == 0)  // OutLen or outLen
+        if (r.name().compare(QLatin1String("outLen"), Qt::CaseInsensitive) == 0)  // OutLen or outLen
             outLen = r.value;
 }
 

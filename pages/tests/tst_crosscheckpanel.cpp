@@ -76,7 +76,7 @@ void TestCrosscheckPanel::panelBesideTheReport()
     QVERIFY(ev.ok());
     QCOMPARE(page->results().size(), ev.results.size());
     for (qsizetype i = 0; i < ev.results.size(); ++i)
-        QVERIFY2(sameBits(page->results()[i].value, ev.results[i].value), qPrintable(ev.results[i].name));
+        QVERIFY2(sameBits(page->results()[i].value, ev.results[i].value), qPrintable(ev.results[i].name()));
     QVERIFY(sameBits(page->outOm, ev.result(QStringLiteral("outOm"))));
     const QString report = h.reportText();
     QVERIFY(report.contains(ev.report.Values.value(0)));

@@ -106,9 +106,9 @@ void TestParity::pageAgreesWithCalculator()
         const QList<Result>& kept = h.page()->results();
         QCOMPARE(kept.size(), ev.results.size());
         for (qsizetype i = 0; i < kept.size(); ++i) {
-            QCOMPARE(kept.at(i).name, ev.results.at(i).name);
+            QCOMPARE(kept.at(i).name(), ev.results.at(i).name());
             QVERIFY2(sameBits(kept.at(i).value, ev.results.at(i).value),
-                     qPrintable(kept.at(i).name
+                     qPrintable(kept.at(i).name()
                                 + QStringLiteral(": %1 vs %2")
                                       .arg(kept.at(i).value, 0, 'g', 17)
                                       .arg(ev.results.at(i).value, 0, 'g', 17)));

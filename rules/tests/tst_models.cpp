@@ -54,7 +54,7 @@ QString inputText(const Evaluation& ev, const QString& name)
 double result(const Evaluation& ev, const QString& name)
 {
     for (const Result& r : ev.results)
-        if (r.name == name)
+        if (r.name() == name)
             return r.value;
     return qQNaN();
 }
@@ -143,7 +143,7 @@ void TestModels::defaults()
     QCOMPARE(ev.templateName, templateName);
     QStringList names;
     for (const Result& r : ev.results)
-        names << r.name;
+        names << r.name();
     QCOMPARE(names, results);
     QCOMPARE(ev.report.Names.size(), ev.report.Values.size());
     QCOMPARE(ev.report.Names.isEmpty(), outcome != int(Outcome::Ok));
@@ -496,7 +496,7 @@ void TestModels::figuresOnly()
                 QCOMPARE(b.templateName, a.templateName);
                 QCOMPARE(b.results.size(), a.results.size());
                 for (qsizetype i = 0; i < a.results.size(); ++i) {
-                    QCOMPARE(b.results[i].name, a.results[i].name);
+                    QCOMPARE(b.results[i].name(), a.results[i].name());
                     QVERIFY2(std::bit_cast<quint64>(b.results[i].value) == std::bit_cast<quint64>(a.results[i].value),
                              where);
                 }
