@@ -1,5 +1,6 @@
 #include "rules/qe.h"
 
+#include <climits>
 #include <cmath>
 
 #include "rules/decimal.h"
@@ -37,7 +38,13 @@ const NumberedList& wellCountList()
 QString defaultResistivity() { return QStringLiteral("50"); }
 QString defaultTrenchResistivity() { return QStringLiteral("100"); }
 
-int requiredDepth(int le, int ne) { return int(std::trunc((le + 2.5) * ne + 2)) + 1; }
+int requiredDepth(int le, int ne)
+{
+    // Counts far outside the lists (a refused request still works out its
+    // defaults) give a depth past any whole number: it is held at the limit.
+    const double depth = std::trunc((le + 2.5) * ne + 2) + 1;
+    return depth >= double(INT_MAX) ? INT_MAX : depth <= double(INT_MIN) ? INT_MIN : int(depth);
+}
 
 RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthText, const QStringList& anodeItems)
 {

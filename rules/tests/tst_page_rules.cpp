@@ -2,6 +2,8 @@
 // depths, spacing lists, the QE length rules and the decimal cuts.
 #include <QtTest>
 
+#include <climits>
+
 #include "rules/chain.h"
 #include "rules/complete_surface.h"
 #include "rules/current.h"
@@ -255,6 +257,11 @@ void TestPageRules::recalcDeep()
     QVERIFY(!e.fits);
     QCOMPARE(e.fallbackCount, 3);
     QCOMPARE(qe::recalcDeep("", 2, "x").minimum, 12);  // le counts as 2: 4.5·2 + 2 + 1
+    // A count no list holds (a refused request) does not fit, and its depth
+    // is held at the largest whole number rather than overflowing.
+    e = qe::recalcDeep("50", 49999240, "200");
+    QVERIFY(!e.fits);
+    QCOMPARE(e.minimum, INT_MAX);
 }
 
 void TestPageRules::editjsExit_data()
