@@ -57,12 +57,7 @@ bool TForm1::saveInputSet(int tab, const QString& fileName)
 
 bool TForm1::openInputSet(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ErrorMessage(this, rules::inputset::unreadableText(fileName));
-        return false;
-    }
-    const rules::inputset::ReadResult set = rules::inputset::read(file.readAll());
+    const rules::inputset::ReadResult set = rules::inputset::readFile(fileName);
     if (set.error != rules::inputset::ReadError::None) {
         ErrorMessage(this, rules::inputset::messageText(set, fileName));
         return false;

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -99,15 +100,27 @@ QString usage()
                           "Диапазоны --sweep: не более %3 точек за один запуск, все диапазоны вместе.\n"
                           "Коды завершения: 0 - расчет выполнен; 1 - ошибка вызова или недопустимое значение;\n"
                           "  2 - расчет не выполнен (проверка исходных данных или результата);\n"
+                          "  при --sweep: 1 или 2, если не рассчитана ни одна точка (строки выводятся с причинами);\n"
                           "  3 - файл отчета или результаты не записаны полностью (нет места на диске, нет доступа);\n"
                           "      прежний файл отчета сохраняется.\n")
         .arg(codes.join(QStringLiteral(", ")), words.join(QStringLiteral(", ")),
              QString::number(kMaxSweepPoints, 'f', 0), selectUsage());
 }
 
+// A message with text from the command line or a file in it, as the terminal
+// may show it: its own line breaks (CR LF) kept, other control characters
+// escaped.
+QString shownOnTerminal(const QString& message)
+{
+    QStringList lines = message.split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        line = rules::escapeControls(line);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 int usageError(QTextStream& err, const QString& why)
 {
-    err << "ladarit-calc: " << why << "\n\n" << usage();
+    err << "ladarit-calc: " << shownOnTerminal(why) << "\n\n" << usage();
     err.flush();
     return UsageError;
 }
@@ -210,12 +223,7 @@ bool parseFormat(const QString& word, Format& format)
 // those given on the command line itself (and those swept).
 bool mergeInputSet(Invocation& inv, QString& why)
 {
-    QFile file(inv.inputFile);
-    if (!QFileInfo(inv.inputFile).isFile() || !file.open(QIODevice::ReadOnly)) {
-        why = rules::inputset::unreadableText(inv.inputFile);
-        return false;
-    }
-    const rules::inputset::ReadResult set = rules::inputset::read(file.readAll());
+    const rules::inputset::ReadResult set = rules::inputset::readFile(inv.inputFile);
     if (set.error != rules::inputset::ReadError::None) {
         why = rules::inputset::messageText(set, inv.inputFile);
         return false;
@@ -318,6 +326,27 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
     }
     if (!inv.sweeps.isEmpty() && !inv.reportFile.isEmpty()) {
         why = QStringLiteral("--report не сочетается с --sweep");
+    if (!inv.sweeps.isEmpty()) {
+        // A swept input the model's page does not show with these options
+        // would only fill every row with the same refusal: refused at once.
+        // (Which inputs a page shows follows its options alone.)
+        Request shown;
+        shown.options = inv.request.options;
+        shown.full = false;
+        const Evaluation page = inv.model->resolve(shown);
+        const auto shownOnPage = [&page](const QString& name) {
+            for (const Field& f : page.inputs)
+                if (f.name == name)
+                    return true;
+            return false;
+        };
+        for (const Sweep& s : std::as_const(inv.sweeps))
+            if (page.outcome != Outcome::Refused && !shownOnPage(s.name)) {
+                why = QStringLiteral("--sweep: параметр %1 не используется при выбранных настройках модели %2")
+                          .arg(s.name, inv.model->code);
+                return false;
+            }
+    }
         return false;
     }
     return true;
@@ -445,7 +474,13 @@ void sweepColumns(const Invocation& inv, Request point, QStringList& inputs, QSt
 
 // Evaluates every point of the grid and writes it at once, so memory does not
 // grow with the sweep. Returns false when the output could not be written.
-bool runSweep(const Invocation& inv, QTextStream& out)
+// How the points of a sweep came out, counted on the threads that run them.
+struct SweepTally {
+    std::atomic<qint64> computed{0};
+    std::atomic<qint64> refused{0};
+};
+
+bool runSweep(const Invocation& inv, QTextStream& out, SweepTally& tally)
 {
     QStringList names;
     for (const Sweep& s : inv.sweeps)
@@ -470,12 +505,18 @@ bool runSweep(const Invocation& inv, QTextStream& out)
         Request p = point;
         SweepWriter::Rows rows;
         forEachPoint(inv.sweeps, p, first, last, [&](const Request& q) {
-            writer.appendRow(rows, inv.model->evaluate(q));
+            const Evaluation ev = inv.model->evaluate(q);
+            computed += ev.ok();
+            refused += ev.outcome == Outcome::Refused;
+            writer.appendRow(rows, ev);
             return true;
+        qint64 computed = 0, refused = 0;
         });
         writer.encodeRows(rows);
         return rows;
     };
+        tally.computed += computed;
+        tally.refused += refused;
     const auto writeRows = [&](const SweepWriter::Rows& rows) {
         writer.write(rows);
         return out.status() == QTextStream::Ok;
@@ -487,9 +528,10 @@ bool runSweep(const Invocation& inv, QTextStream& out)
     return out.status() == QTextStream::Ok;
 }
 
-int outputFailed(QTextStream& err)
+// `what`: what standard output was to hold, e.g. "результаты расчета".
+int outputFailed(QTextStream& err, const char* what = "результаты расчета")
 {
-    err << "ladarit-calc: не удалось записать результаты расчета в стандартный вывод\n";
+    err << "ladarit-calc: не удалось записать " << what << " в стандартный вывод\n";
     err.flush();
     return WriteFailed;
 }
@@ -503,10 +545,12 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("help")) {
         out << usage();
         out.flush();
-        return Success;
+        return out.status() == QTextStream::Ok ? Success : outputFailed(err, "справку");
     }
-    if (args[0] == QLatin1String("list"))
-        return listModels(args, out, err);
+    if (args[0] == QLatin1String("list")) {
+        const int status = listModels(args, out, err);
+        return status != Success || out.status() == QTextStream::Ok ? status : outputFailed(err, "список моделей");
+    }
     if (args[0] == QLatin1String("select"))
         return runSelect(args, out, err);
 
@@ -518,11 +562,23 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!parseInvocation(args, inv, why))
         return usageError(err, why);
 
-    if (!inv.sweeps.isEmpty())
-        return runSweep(inv, out) ? Success : outputFailed(err);
+    if (!inv.sweeps.isEmpty()) {
+        SweepTally tally;
+        if (!runSweep(inv, out, tally))
+            return outputFailed(err);
+        if (tally.computed > 0)
+            return Success;
+        // Rows were written, each with its reason; the status says that no
+        // point has figures: a usage error when the page could hold none of
+        // them, a failed check otherwise.
+        const bool allRefused = tally.refused == pointCount(inv.sweeps);
+        err << "ladarit-calc: --sweep: ни одна точка не рассчитана (причины - в строках результатов)\n";
+        err.flush();
+        return allRefused ? UsageError : CheckFailed;
+    }
     const Evaluation ev = inv.model->evaluate(inv.request);
     if (ev.outcome == Outcome::Refused) {
-        err << "ladarit-calc: " << ev.refusal << '\n';
+        err << "ladarit-calc: " << rules::escapeControls(ev.refusal) << '\n';
         err.flush();
         return UsageError;
     }

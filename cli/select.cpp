@@ -2,6 +2,7 @@
 
 #include "cli/cli.h"
 #include "cli/output.h"
+#include "rules/messages.h"
 #include "rules/selection.h"
 #include "text/numtext.h"
 
@@ -32,6 +33,17 @@ bool parseWhole(const QString& text, int& v)
 bool parse(const QStringList& args, SelectInvocation& inv, QString& why)
 {
     bool hasPg = false, hasIa = false, hasR = false, hasT = false;
+    // A word given twice is refused, as a model's calculation refuses it,
+    // rather than the last one silently winning.
+    QStringList given;
+    const auto once = [&given, &why](const QString& word, const QString& shown) {
+        if (given.contains(word)) {
+            why = QStringLiteral("параметр %1 задан дважды").arg(shown);
+            return false;
+        }
+        given << word;
+        return true;
+    };
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString arg = args[i];
         // --format X, --format=X, --top N, --top=N
@@ -68,6 +80,8 @@ bool parse(const QStringList& args, SelectInvocation& inv, QString& why)
             continue;
         }
         if (arg == QLatin1String("surface") || arg == QLatin1String("deep")) {
+            if (!once(QStringLiteral("surface|deep"), QStringLiteral("surface|deep")))
+                return false;
             inv.question.kind = arg == QLatin1String("surface") ? Kind::Surface : Kind::Deep;
             continue;
         }
@@ -75,6 +89,11 @@ bool parse(const QStringList& args, SelectInvocation& inv, QString& why)
         const QString name = eq > 0 ? arg.left(eq) : QString(), value = eq > 0 ? arg.mid(eq + 1) : QString();
         double number = 0;
         int whole = 0;
+        static const QStringList words{QStringLiteral("pg"),     QStringLiteral("ia"),     QStringLiteral("rmax"),
+                                       QStringLiteral("life"),   QStringLiteral("bedding"), QStringLiteral("maxlen"),
+                                       QStringLiteral("maxdepth"), QStringLiteral("maxcount")};
+        if (words.contains(name) && !once(name, name))
+            return false;
         if (name == QLatin1String("pg")) {
             inv.question.resistivity = value;
             hasPg = true;
@@ -221,13 +240,13 @@ int runSelect(const QStringList& args, QTextStream& out, QTextStream& err)
     SelectInvocation inv;
     QString why;
     if (!parse(args, inv, why)) {
-        err << "ladarit-calc: " << why << "\n\nИспользование:\n" << selectUsage();
+        err << "ladarit-calc: " << rules::escapeControls(why) << "\n\nИспользование:\n" << selectUsage();
         err.flush();
         return UsageError;
     }
     const Selection s = select(inv.question);
     if (s.designs.isEmpty()) {
-        err << "Подходящих конструкций нет. " << s.nothingFound << '\n';
+        err << "Подходящих конструкций нет. " << rules::escapeControls(s.nothingFound) << '\n';
         err.flush();
         return CheckFailed;
     }

@@ -1,7 +1,13 @@
 #include "rules/inputset.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
+
+#include "rules/messages.h"
 
 namespace rules::inputset {
 
@@ -44,11 +50,19 @@ ReadResult read(const QByteArray& bytes)
         || !root.value(QStringLiteral("version")).isDouble() || !root.value(QStringLiteral("options")).isObject()
         || !root.value(QStringLiteral("inputs")).isObject())
         return failed(ReadError::NotAnInputSet);
-    if (root.value(QStringLiteral("version")).toDouble() > kVersion)
+    // Versions count up from 1 in whole steps: anything else was not written
+    // by the program.
+    const double version = root.value(QStringLiteral("version")).toDouble();
+    if (!(version >= 1) || version != std::floor(version))
+        return failed(ReadError::NotAnInputSet);
+    if (version > kVersion)
         return failed(ReadError::NewerVersion);
-    const models::Model* model = models::findModel(root.value(QStringLiteral("model")).toString());
+    const QString code = root.value(QStringLiteral("model")).toString();
+    if (code.isEmpty())
+        return failed(ReadError::NotAnInputSet);
+    const models::Model* model = models::findModel(code);
     if (!model)
-        return failed(ReadError::UnknownModel, root.value(QStringLiteral("model")).toString());
+        return failed(ReadError::UnknownModel, code);
 
     ReadResult r;
     r.model = model;
@@ -76,22 +90,52 @@ ReadResult read(const QByteArray& bytes)
     return r;
 }
 
+ReadResult readFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return failed(ReadError::Unreadable);
+    if (info.size() > kMaxFileSize)
+        return failed(ReadError::TooLarge);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(ReadError::Unreadable);
+    // At most one byte past the limit: a file that grew since its size was
+    // looked at is refused all the same.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(ReadError::Unreadable);
+    if (bytes.size() > kMaxFileSize)
+        return failed(ReadError::TooLarge);
+    return read(bytes);
+}
+
 QString messageText(const ReadResult& result, const QString& path)
 {
+    const QString shownPath = escapeControls(path);
+    const QString detail = escapeControls(result.detail);
     switch (result.error) {
     case ReadError::None: return {};
     case ReadError::NotAnInputSet:
-        return QStringLiteral("Файл не является набором исходных данных «Ладарит»:\r\n") + path;
+        return QStringLiteral("Файл не является набором исходных данных «Ладарит»:\r\n") + shownPath;
     case ReadError::NewerVersion:
-        return QStringLiteral("Набор исходных данных записан более новой версией программы:\r\n") + path;
+        return QStringLiteral("Набор исходных данных записан более новой версией программы:\r\n") + shownPath;
     case ReadError::UnknownModel:
-        return QStringLiteral("Набор исходных данных относится к неизвестной модели %1:\r\n").arg(result.detail) + path;
+        return QStringLiteral("Набор исходных данных относится к неизвестной модели %1:\r\n").arg(detail) + shownPath;
     case ReadError::Refused:
-        return QStringLiteral("Набор исходных данных нельзя открыть (%1):\r\n").arg(result.detail) + path;
+        return QStringLiteral("Набор исходных данных нельзя открыть (%1):\r\n").arg(detail) + shownPath;
+    case ReadError::Unreadable: return unreadableText(path);
+    case ReadError::TooLarge:
+        return QStringLiteral("Файл слишком велик для набора исходных данных (более %1 МБ):\r\n")
+                   .arg(kMaxFileSize / (1024 * 1024))
+               + shownPath;
     }
     return {};
 }
 
-QString unreadableText(const QString& path) { return QStringLiteral("Не удалось прочитать файл:\r\n") + path; }
+QString unreadableText(const QString& path)
+{
+    return QStringLiteral("Не удалось прочитать файл:\r\n") + escapeControls(path);
+}
 
 }  // namespace rules::inputset

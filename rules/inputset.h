@@ -18,6 +18,10 @@ namespace rules::inputset {
 
 inline constexpr int kVersion = 1;
 inline constexpr const char* kFormat = "ladarit-input-set";
+// The largest file read as an input set, bytes. A set is a few hundred bytes;
+// anything far larger is refused before it is read, so a wrong or hostile
+// file cannot take the memory or the time its size would.
+inline constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 // The file of a page state: its options and its enabled inputs.
 QByteArray write(const models::Model& model, const models::PageState& state);
@@ -28,6 +32,8 @@ enum class ReadError {
     NewerVersion,   // written by a newer version of the program
     UnknownModel,   // a model this program does not have
     Refused,        // an option or input the page could not hold (`detail` says which)
+    Unreadable,     // not a file, or one that cannot be opened or read
+    TooLarge,       // larger than kMaxFileSize
 };
 
 struct ReadResult {
@@ -38,8 +44,12 @@ struct ReadResult {
 };
 
 ReadResult read(const QByteArray& bytes);
+// Reads the file at `path` (its size checked before anything is read) and
+// then its contents as above.
+ReadResult readFile(const QString& path);
 
-// The message for a file that cannot be opened as an input set.
+// The message for a file that cannot be opened as an input set. Text taken
+// from the file or its name is shown with its control characters escaped.
 QString messageText(const ReadResult& result, const QString& path);
 // The message for a file that cannot be read at all.
 QString unreadableText(const QString& path);

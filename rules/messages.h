@@ -26,4 +26,10 @@ struct PageError {
 
 QString messageText(const PageError& error);
 
+// Text from outside the program (a file's contents or name, an argument) as
+// a message may show it: control characters and line separators become
+// visible escapes ("\x1B", "\u2028"), so they can neither drive a terminal
+// nor break a message's lines.
+QString escapeControls(const QString& text);
+
 }  // namespace rules

@@ -319,6 +319,10 @@ QString checkQuestion(const Question& q)
         return QStringLiteral("Удельное сопротивление грунта должно быть числом больше нуля.");
     if (!positiveNumber(q.current, v))
         return QStringLiteral("Токовая нагрузка должна быть числом больше нуля.");
+    // Every page's current check refuses less than the least load current.
+    if (v < kMinLoadCurrent)
+        return QStringLiteral("Токовая нагрузка должна быть не меньше %1 А: меньшую не принимает ни одна модель.")
+            .arg(numtext::floatToStr(kMinLoadCurrent));
     if (!(q.maxResistance > 0) || !std::isfinite(q.maxResistance))
         return QStringLiteral("Допустимое сопротивление растеканию должно быть числом больше нуля.");
     if (!(q.minLife >= 0) || !std::isfinite(q.minLife))

@@ -66,6 +66,12 @@ private slots:
     void reportOnFullDisk_data();
     void reportOnFullDisk();
     void resultsThatCannotBeWritten();
+    void listAndHelpThatCannotBeWritten();
+    void sweepWithoutFigures_data();
+    void sweepWithoutFigures();
+    void hostileInputSets();
+    void fileNameNotUtf8();
+    void reportOnAPlatformThatCannotStart();
 };
 
 void TestCli::inputSet()
@@ -148,6 +154,14 @@ void TestCli::failures_data()
     QTest::newRow("swept and given") << QStringList{"QFC", "pg=5", "--sweep=pg=1:5:1"} << 1
                                      << "ladarit-calc: параметр pg задан и значением, и диапазоном --sweep";
     QTest::newRow("given twice") << QStringList{"QFC", "pg=5", "pg=6"} << 1 << "ladarit-calc: параметр pg задан дважды";
+    QTest::newRow("swept input the model does not have")
+        << QStringList{"QNC", "--sweep", "nc=1:10000000:1"} << 1
+        << "ladarit-calc: --sweep: параметр nc не используется при выбранных настройках модели QNC";
+    QTest::newRow("swept input of another option")
+        << QStringList{"QE", "--sweep", "js=1:3:1"} << 1
+        << "ladarit-calc: --sweep: параметр js не используется при выбранных настройках модели QE";
+    QTest::newRow("control characters shown escaped")
+        << QStringList{"QFC", "\x1b]0;title\x07"} << 1 << "ladarit-calc: непонятный аргумент \"\\x1B]0;title\\x07\"";
 }
 
 void TestCli::failures()
@@ -232,9 +246,10 @@ void TestCli::sweepFailedPoints()
     const Run q = calc({"QFC", "--sweep", "pg=1:1:1", "ia=2\"5", "--format", "csv"});
     QCOMPARE(q.out.split('\n').value(1), QStringLiteral("1,2.0,2,\"2\"\"5\",2.0,\"Недопустимое значение ia=2\"\"5: "
                                                         "поле принимает только цифры и точку\",,,,"));
-    // A refused point says why; a JSON sweep carries the status of each point.
+    // A refused point says why; a JSON sweep carries the status of each point
+    // (none of these has figures, which the exit status says).
     const Run j = calc({"QFD", "--sweep", "hc=6:8:1", "--format", "json"});
-    QCOMPARE(j.status, 0);
+    QCOMPARE(j.status, 2);
     const QJsonObject doc = QJsonDocument::fromJson(j.out.toUtf8()).object();
     const QJsonArray points = doc["points"].toArray();
     QCOMPARE(points.size(), 3);
@@ -553,6 +568,115 @@ void TestCli::resultsThatCannotBeWritten()
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("ladarit-calc: не удалось записать результаты расчета в стандартный вывод\n"));
     }
+}
+
+// The list and the usage into a full device are failed writes too.
+void TestCli::listAndHelpThatCannotBeWritten()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full on this system");
+    const QList<QPair<QStringList, QString>> cases{{{"list"}, "список моделей"},
+                                                   {{"list", "QND", "well=open"}, "список моделей"},
+                                                   {{"--help"}, "справку"}};
+    for (const auto& [args, what] : cases) {
+        QProcess p;
+        p.setStandardOutputFile("/dev/full");
+        p.start(LADARIT_CALC, args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 3);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 "ladarit-calc: не удалось записать " + what + " в стандартный вывод\n");
+    }
+}
+
+// A sweep none of whose points has figures says so in its exit status (its
+// rows, each with its reason, are written all the same): a usage error when
+// the page could hold no point, a failed check otherwise.
+void TestCli::sweepWithoutFigures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("every point refused") << QStringList{"QFD", "--sweep", "hc=1:6:1", "--format", "csv"} << 1 << 6;
+    QTest::newRow("every point fails its check")
+        << QStringList{"QFC", "--sweep", "ia=11:14:1", "--format", "json"} << 2 << 4;
+    QTest::newRow("refused and failed") << QStringList{"QFD", "--sweep", "hc=5:7:1", "--format", "csv"} << 2 << 3;
+}
+
+void TestCli::sweepWithoutFigures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(int, rows);
+    const Run r = calc(args);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.err, QStringLiteral("ladarit-calc: --sweep: ни одна точка не рассчитана (причины - в строках результатов)\n"));
+    if (args.contains("json"))
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object()["points"].toArray().size(), rows);
+    else  // a row starts with the first input's number; a message's later lines do not
+        QCOMPARE(r.out.count(QRegularExpression("^[0-9]", QRegularExpression::MultilineOption)), rows);
+}
+
+// Input sets that are not what they claim: one far too large is refused
+// before it is read (a sparse file of 1 GB takes no time and no memory), and
+// text from the file reaches the terminal with its control characters escaped.
+void TestCli::hostileInputSets()
+{
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.ladarit");
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(qint64(1) << 30));
+    big.close();
+    const Run large = calc({"QFC", "--input", huge});
+    QCOMPARE(large.status, 1);
+    QVERIFY2(large.err.startsWith("ladarit-calc: Файл слишком велик для набора исходных данных (более 1 МБ):\r\n" + huge),
+             qPrintable(large.err));
+
+    const QString odd = dir.filePath("odd.ladarit");
+    QFile f(odd);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"Q\\u001b[31mX\", "
+            "\"options\": {}, \"inputs\": {}}");
+    f.close();
+    const Run escaped = calc({"QFC", "--input", odd});
+    QCOMPARE(escaped.status, 1);
+    QVERIFY2(escaped.err.startsWith("ladarit-calc: Набор исходных данных относится к неизвестной модели Q\\x1B[31mX:\r\n"),
+             qPrintable(escaped.err));
+    QVERIFY(!escaped.err.contains(QChar(0x1b)));
+}
+
+// A file name that is not UTF-8 cannot be held as text without a change:
+// refused in words rather than written under another name.
+void TestCli::fileNameNotUtf8()
+{
+    QTemporaryDir dir;
+    const Run r = calc({"-c", "cd \"$1\" && exec \"$0\" QFC --report \"$(printf 'r\\377.pdf')\"", LADARIT_CALC, dir.path()},
+                       {}, "/bin/sh");
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.startsWith("ladarit-calc: аргумент 3 не в кодировке UTF-8"), qPrintable(r.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// A platform named in the environment that cannot start: the report is made
+// on the offscreen platform; one that cannot start at all is refused in words.
+void TestCli::reportOnAPlatformThatCannotStart()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("r.pdf");
+    const Run fallback = calc({"QFC", "--report", pdf}, {"QT_QPA_PLATFORM=no-such-platform"});
+    QCOMPARE(fallback.status, 0);
+    QCOMPARE(fallback.err, QString());
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(4) == "%PDF");
+    // Named on the command line, a platform is Qt's one choice.
+    const QString none = dir.filePath("none.pdf");
+    const Run refused = calc({"QFC", "--report", none, "-platform", "no-such-platform"});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, QStringLiteral("ladarit-calc: --report недоступен: не удалось запустить графическую подсистему Qt, "
+                                         "отчет не записан\n"));
+    QVERIFY(!QFile::exists(none));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -148,6 +148,17 @@ void TestSelect::faults_data()
     QTest::newRow("resistivity no number")
         << "pg=5x ia=10 rmax=1 life=10" << 1
         << "ladarit-calc: Удельное сопротивление грунта должно быть числом больше нуля.\n";
+    QTest::newRow("current below the least any page takes")
+        << "pg=50 ia=0.09 rmax=1 life=10" << 1
+        << "ladarit-calc: Токовая нагрузка должна быть не меньше 0.1 А: меньшую не принимает ни одна модель.\n";
+    // A word given twice is refused, as a model's calculation refuses it.
+    QTest::newRow("word twice") << "pg=50 ia=10 rmax=1 life=10 rmax=2" << 1
+                                << "ladarit-calc: параметр rmax задан дважды\n";
+    QTest::newRow("kind twice") << "pg=50 ia=10 rmax=1 life=10 surface deep" << 1
+                                << "ladarit-calc: параметр surface|deep задан дважды\n";
+    // Control characters in an argument are shown escaped.
+    QTest::newRow("control characters") << "pg=50 ia=10 rmax=1 life=10 x=\x1b[2J" << 1
+                                        << "ladarit-calc: непонятный аргумент \"x=\\x1B[2J\"\n";
     QTest::newRow("bad bedding") << "pg=50 ia=10 rmax=1 life=10 bedding=sand" << 1
                                  << "ladarit-calc: bedding принимает значения kma|local\n";
     QTest::newRow("bad depth") << "pg=50 ia=10 rmax=1 life=10 maxdepth=7.5" << 1

@@ -90,6 +90,17 @@ void TestInputSet::refused_data()
     QTest::newRow("depth not in the list") << set("QFC", "", "\"hc\": \"5\"") << int(E::Refused);
     QTest::newRow("input of another model") << set("QFC", "", "\"nc\": \"2\"") << int(E::Refused);
     QTest::newRow("input not a text") << set("QFC", "", "\"pg\": 50") << int(E::Refused);
+    // Versions count 1, 2, …: nothing else was written by the program.
+    QTest::newRow("version below 1") << set("QFC", "", "", -5) << int(E::NotAnInputSet);
+    QTest::newRow("version 0") << set("QFC", "", "", 0) << int(E::NotAnInputSet);
+    QTest::newRow("version not whole")
+        << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 0.5, \"model\": \"QFC\", "
+                      "\"options\": {}, \"inputs\": {}}")
+        << int(E::NotAnInputSet);
+    QTest::newRow("no model") << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 1, "
+                                            "\"options\": {}, \"inputs\": {}}")
+                              << int(E::NotAnInputSet);
+    QTest::newRow("model not a text") << set("QFC", "", "").replace("\"QFC\"", "7") << int(E::NotAnInputSet);
 }
 
 void TestInputSet::refused()
@@ -100,4 +111,71 @@ void TestInputSet::refused()
     QCOMPARE(int(r.error), error);
     if (error != int(inputset::ReadError::None))
         QVERIFY(inputset::messageText(r, QStringLiteral("/x/a.ladarit")).endsWith(QStringLiteral(":\r\n/x/a.ladarit")));
+}
+
+// A file is looked at before it is read: one above the size limit is refused
+// unread (here sparse, so its size costs neither disk nor time), one at the
+// limit is read.
+void TestInputSet::readFile_data()
+{
+    QTest::addColumn<qint64>("size");  // -1: no file, -2: a folder
+    QTest::addColumn<int>("error");
+    using E = inputset::ReadError;
+    QTest::newRow("at the limit") << inputset::kMaxFileSize << int(E::None);
+    QTest::newRow("one byte more") << inputset::kMaxFileSize + 1 << int(E::TooLarge);
+    QTest::newRow("1 GB") << (qint64(1) << 30) << int(E::TooLarge);
+    QTest::newRow("no file") << qint64(-1) << int(E::Unreadable);
+    QTest::newRow("a folder") << qint64(-2) << int(E::Unreadable);
+}
+
+void TestInputSet::readFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.ladarit"));
+    if (size == -2) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("set.ladarit")));
+    } else if (size >= 0) {
+        // A whole set padded with spaces (which JSON allows) to the size.
+        const QByteArray set("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", "
+                             "\"options\": {}, \"inputs\": {\"pg\": \"80\"}}");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(set);
+        if (size <= 2 * inputset::kMaxFileSize)
+            f.write(QByteArray(size - set.size(), ' '));
+        else
+            QVERIFY(f.resize(size));  // sparse: the rest reads as zero bytes
+        f.close();
+    }
+    const inputset::ReadResult r = inputset::readFile(path);
+    QCOMPARE(int(r.error), error);
+    if (error == int(inputset::ReadError::None))
+        QCOMPARE(r.model, findModel(QStringLiteral("QFC")));
+    else
+        QVERIFY(inputset::messageText(r, path).endsWith(QStringLiteral(":\r\n") + path));
+    if (error == int(inputset::ReadError::TooLarge))
+        QCOMPARE(inputset::messageText(r, path),
+                 QStringLiteral("Файл слишком велик для набора исходных данных (более 1 МБ):\r\n") + path);
+}
+
+// Text from the file and its name is shown with its control characters
+// escaped: it can neither drive a terminal nor break the message's lines.
+void TestInputSet::controlCharactersEscaped()
+{
+    const inputset::ReadResult unknown = inputset::read(
+        "{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"Q\\u001b[2J\\u2028X\", "
+        "\"options\": {}, \"inputs\": {}}");
+    QCOMPARE(int(unknown.error), int(inputset::ReadError::UnknownModel));
+    QCOMPARE(inputset::messageText(unknown, QStringLiteral("/x/a\nb.ladarit")),
+             QStringLiteral("Набор исходных данных относится к неизвестной модели Q\\x1B[2J\\u2028X:\r\n"
+                            "/x/a\\x0Ab.ladarit"));
+    const inputset::ReadResult refused = inputset::read(
+        "{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", "
+        "\"options\": {\"type\": \"4\\u00073\"}, \"inputs\": {}}");
+    QCOMPARE(inputset::messageText(refused, QStringLiteral("a.ladarit")),
+             QStringLiteral("Набор исходных данных нельзя открыть (type=4\\x073):\r\na.ladarit"));
+    // Escapes leave other text as it is, Cyrillic and symbols included.
+    QCOMPARE(escapeControls(QStringLiteral("Ом·м «м³»\t")), QStringLiteral("Ом·м «м³»\\x09"));
 }

@@ -92,6 +92,9 @@ private slots:
     void roundTrip();
     void refused_data();
     void refused();
+    void readFile_data();
+    void readFile();
+    void controlCharactersEscaped();
 };
 
 class TestCrosscheck : public QObject {

@@ -325,6 +325,9 @@ void TestSelection::nothingFound_data()
     QTest::newRow("current above every limit")
         << "50.5"
         << "100000" << 5.0 << 1.0 << "Токовая нагрузка 100000 А превышает допустимую для всех моделей";
+    QTest::newRow("current below the least any page takes")
+        << "50"
+        << "0.09" << 5.0 << 1.0 << "Токовая нагрузка должна быть не меньше 0.1 А: меньшую не принимает ни одна модель.";
     QTest::newRow("resistivity not a number")
         << "abc"
         << "5" << 5.0 << 1.0 << "Удельное сопротивление грунта должно быть числом больше нуля.";
