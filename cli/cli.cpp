@@ -504,19 +504,19 @@ bool runSweep(const Invocation& inv, QTextStream& out, SweepTally& tally)
     const auto makeRows = [&](qint64 first, qint64 last) {
         Request p = point;
         SweepWriter::Rows rows;
+        qint64 computed = 0, refused = 0;
         forEachPoint(inv.sweeps, p, first, last, [&](const Request& q) {
             const Evaluation ev = inv.model->evaluate(q);
             computed += ev.ok();
             refused += ev.outcome == Outcome::Refused;
             writer.appendRow(rows, ev);
             return true;
-        qint64 computed = 0, refused = 0;
         });
+        tally.computed += computed;
+        tally.refused += refused;
         writer.encodeRows(rows);
         return rows;
     };
-        tally.computed += computed;
-        tally.refused += refused;
     const auto writeRows = [&](const SweepWriter::Rows& rows) {
         writer.write(rows);
         return out.status() == QTextStream::Ok;
