@@ -324,8 +324,6 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
         why = tooManyPoints(QStringLiteral("--sweep"), points);
         return false;
     }
-    if (!inv.sweeps.isEmpty() && !inv.reportFile.isEmpty()) {
-        why = QStringLiteral("--report не сочетается с --sweep");
     if (!inv.sweeps.isEmpty()) {
         // A swept input the model's page does not show with these options
         // would only fill every row with the same refusal: refused at once.
@@ -347,6 +345,8 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
                 return false;
             }
     }
+    if (!inv.sweeps.isEmpty() && !inv.reportFile.isEmpty()) {
+        why = QStringLiteral("--report не сочетается с --sweep");
         return false;
     }
     return true;
@@ -472,14 +472,14 @@ void sweepColumns(const Invocation& inv, Request point, QStringList& inputs, QSt
     forEachPoint(inv.sweeps, point, [&](const Request& p) { return look(inv.model->evaluate(p)); });
 }
 
-// Evaluates every point of the grid and writes it at once, so memory does not
-// grow with the sweep. Returns false when the output could not be written.
 // How the points of a sweep came out, counted on the threads that run them.
 struct SweepTally {
     std::atomic<qint64> computed{0};
     std::atomic<qint64> refused{0};
 };
 
+// Evaluates every point of the grid and writes it at once, so memory does not
+// grow with the sweep. Returns false when the output could not be written.
 bool runSweep(const Invocation& inv, QTextStream& out, SweepTally& tally)
 {
     QStringList names;
