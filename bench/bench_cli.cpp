@@ -1,6 +1,7 @@
 // The command-line calculator: one model evaluation as a sweep point (results
 // only) and with its report values, a sweep of 100,000 points written as CSV
-// to a file, and the peak memory of a 1,000,000-point text sweep.
+// to a file (wall time, and processor time per point over all threads), and
+// the peak memory of a 1,000,000-point text sweep.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "cli/cli.h"
@@ -131,19 +133,38 @@ BENCHMARK_CAPTURE(BM_EvaluatePointFields, QND, "QND");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QFC, "QFC");
 BENCHMARK_CAPTURE(BM_EvaluateWithReport, QND, "QND");
 
-// ladarit-calc MODEL --sweep NAME=FROM:TO:STEP --format FORMAT > file. The
-// points are evaluated on worker threads: the time is the wall time.
-void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, const char* format)
+// Processor time of the whole process (every thread), s.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// The points of the 100,000-point sweeps below: pg from 1 to 1000 in steps
+// of 0.01.
+constexpr double kSweepPoints = 99901;
+
+// ladarit-calc MODEL --sweep NAME=FROM:TO:STEP --format FORMAT [EXTRA] > file.
+// The points are evaluated on worker threads: the time is the wall time;
+// cpu_us_per_point is the processor time of all threads per point (a plain
+// CSV sweep must stay under 1 µs).
+void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, const char* format,
+                  const char* extra = nullptr)
 {
     QTemporaryFile file;
     if (!file.open()) {
         state.SkipWithError("no temporary file");
         return;
     }
-    const QStringList args{QString::fromLatin1(code), QStringLiteral("--sweep"), QString::fromLatin1(sweep),
+    QStringList args{QString::fromLatin1(code), QStringLiteral("--sweep"), QString::fromLatin1(sweep),
                            QStringLiteral("--format"), QString::fromLatin1(format)};
+    if (extra)
+        args << QString::fromLatin1(extra);
     qint64 rows = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double started = processSeconds();
         file.resize(0);
         file.seek(0);
         QTextStream out(&file);
@@ -154,9 +175,11 @@ void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, 
             return;
         }
         out.flush();
+        cpu += processSeconds() - started;
         rows = file.size();
     }
     state.counters["bytes"] = double(rows);
+    state.counters["cpu_us_per_point"] = 1e6 * cpu / (kSweepPoints * double(state.iterations()));
 }
 
 // 99,901 points each: the resistivity from 1 to 1000 Ω·m in steps of 0.01.
@@ -168,6 +191,15 @@ void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, 
 LADARIT_SWEEP_100K(QFC_pg_csv, "QFC", "csv");
 LADARIT_SWEEP_100K(QND_pg_csv, "QND", "csv");
 LADARIT_SWEEP_100K(QFS_pg_csv, "QFS", "csv");
+LADARIT_SWEEP_100K(QE_pg_csv, "QE", "csv");
+// The same with the classical range, the ratio and the notes' codes.
+#define LADARIT_SWEEP_100K_CROSSCHECK(name, code)                                                                      \
+    BENCHMARK_CAPTURE(BM_Sweep100k, name, code, "pg=1:1000:0.01", "csv", "--crosscheck")                               \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(5)                                                                                                \
+        ->UseRealTime()
+LADARIT_SWEEP_100K_CROSSCHECK(QFC_pg_csv_crosscheck, "QFC");
+LADARIT_SWEEP_100K_CROSSCHECK(QND_pg_csv_crosscheck, "QND");
 LADARIT_SWEEP_100K(QFC_pg_text, "QFC", "text");
 LADARIT_SWEEP_100K(QND_pg_text, "QND", "text");
 

@@ -20,7 +20,8 @@ using namespace rules::models;
 namespace cli {
 
 bool isReportFile(const QString& fileName);
-int writeReport(const Model& model, const Evaluation& ev, const QString& file, QTextStream& err);
+int writeReport(const Model& model, const Request& request, const Evaluation& ev, const QString& file,
+                QTextStream& err);
 
 namespace {
 
@@ -35,14 +36,11 @@ struct Sweep {
     double step = 0;
     qint64 count = 0;
 
-    // The i-th value as the decimal it stands for (0.1 + 2·0.1 is 0.3).
-    QString valueAt(qint64 i) const
-    {
-        const double value = from + double(i) * step;
-        double text = value;
-        numtext::tryParse(numtext::floatToStr(value), text);
-        return numtext::floatToStr(text);
-    }
+    // The i-th value as the decimal it stands for (0.1 + 2·0.1 is 0.3): its
+    // general float text, which rounds to 15 significant digits. (That text
+    // read back and written again is the same text: a decimal of at most 15
+    // digits survives the trip through a double.)
+    QString valueAt(qint64 i) const { return numtext::floatToStr(from + double(i) * step); }
 
     // The longest value text over the range: the longer integer part of the
     // ends with the decimals of the start or the step, whichever has more.
@@ -70,6 +68,7 @@ struct Invocation {
     QList<Sweep> sweeps;
     QString reportFile;
     QString inputFile;  // a saved input set (.ladarit) to start from
+    bool crosscheck = false;  // CSV: the classical range, the ratio and the notes' codes
 };
 
 QString tooManyPoints(const QString& which, double count)
@@ -93,6 +92,7 @@ QString usage()
                           "  ladarit-calc list [МОДЕЛЬ [параметр=значение ...]]\n"
                           "  ladarit-calc МОДЕЛЬ [параметр=значение ...] [--format text|json|csv]\n"
                           "               [--sweep ИМЯ=ОТ:ДО:ШАГ ...] [--report ФАЙЛ] [--input ФАЙЛ.ladarit]\n"
+                          "               [--crosscheck]  (CSV: оценка по классическим формулам и коды предупреждений)\n"
                           "%4"
                           "Модели: %1\n"
                           "Настройки: type=23|43, placement=vertical|horizontal, bedding=kma|local, well=closed|open\n"
@@ -297,6 +297,8 @@ bool parseInvocation(const QStringList& args, Invocation& inv, QString& why)
             if (!takeValue(QStringLiteral("--input")))
                 return why.isEmpty() ? (why = QStringLiteral("неизвестный ключ %1").arg(arg), false) : false;
             inv.inputFile = value;
+        } else if (arg == QLatin1String("--crosscheck")) {
+            inv.crosscheck = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             why = QStringLiteral("неизвестный ключ %1").arg(arg);
             return false;
@@ -493,6 +495,7 @@ bool runSweep(const Invocation& inv, QTextStream& out, SweepTally& tally)
     sweepColumns(inv, point, inputs, results);
 
     SweepWriter writer(out, inv.format, *inv.model, inv.request, names, inputs, results);
+    writer.setCrosscheckColumns(inv.crosscheck);
     for (const Sweep& s : inv.sweeps)
         writer.setWidthHint(s.name, s.widestText());
     // A CSV or text row shows the figures and the inputs' texts only; a JSON
@@ -587,12 +590,12 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return CheckFailed;
     }
-    writeSingle(out, inv.format, *inv.model, inv.request, ev);
+    writeSingle(out, inv.format, *inv.model, inv.request, ev, inv.crosscheck);
     out.flush();
     if (out.status() != QTextStream::Ok)
         return outputFailed(err);
     if (!inv.reportFile.isEmpty())
-        return writeReport(*inv.model, ev, inv.reportFile, err);
+        return writeReport(*inv.model, inv.request, ev, inv.reportFile, err);
     return Success;
 }
 

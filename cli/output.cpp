@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "rules/crosscheck.h"
 #include "rules/messages.h"
+#include "rules/notes.h"
 #include "text/numtext.h"
 
 using namespace rules::models;
@@ -65,10 +67,12 @@ namespace {
 
 // Whether a CSV cell must be quoted (it holds a comma, a quote or a line
 // break); `quotes` tells whether it holds a quote. Eight characters at a time
-// where the processor allows: a sweep's rows carry long warning texts.
+// where the processor allows: a failed point's message is long.
 bool needsQuoting(const QString& text, bool& quotes)
 {
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
+    // constData, not utf16: utf16 copies a literal's text to end it with a
+    // null, and many cells are literals (a list item, a default).
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
     qsizetype i = 0;
     unsigned quote = 0, other = 0;
@@ -94,39 +98,132 @@ bool needsQuoting(const QString& text, bool& quotes)
     return (quote | other) != 0;
 }
 
-// Appends a CSV cell: the text, in quotes (its own quotes doubled) when it
-// holds a comma, a quote or a line break.
-void appendCsvField(QString& line, const QString& text)
+// Appends `text` as UTF-8: a byte a character while it is ASCII (numbers and
+// most cells are), the rest through the converter.
+void appendUtf8(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* at = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            out.truncate(start + i);
+            out += text.mid(i).toUtf8();
+            return;
+        }
+        at[i] = char(c);
+    }
+}
+
+// Appends a CSV cell as UTF-8: the text, in quotes (its own quotes doubled)
+// when it holds a comma, a quote or a line break.
+void appendCsvField(QByteArray& line, const QString& text)
 {
     bool quotes = false;
     if (!needsQuoting(text, quotes)) {
-        line += text;
+        appendUtf8(line, text);
         return;
     }
-    line += u'"';
-    if (quotes) {
-        for (const QChar c : text) {
-            line += c;
-            if (c == u'"')
-                line += u'"';
-        }
-    } else {
-        line += text;
-    }
-    line += u'"';
+    line += '"';
+    appendUtf8(line, quotes ? QString(text).replace(u'"', QLatin1String("\"\"")) : text);
+    line += '"';
 }
 
+// A CSV line written into a byte array through a pointer: room is made
+// once a line (and again for a long cell), not for every character, and the
+// array takes its final size when the line ends.
+class CsvLine {
+public:
+    explicit CsvLine(QByteArray& out) : m_out(out), m_at(nullptr), m_end(nullptr) { reload(); }
+    ~CsvLine() { m_out.resize(m_at - m_out.data()); }
+    CsvLine(const CsvLine&) = delete;
+    CsvLine& operator=(const CsvLine&) = delete;
+
+    void put(char c)
+    {
+        room(1);
+        *m_at++ = c;
+    }
+    void put(const char* text)
+    {
+        const qsizetype n = qsizetype(std::strlen(text));
+        room(n);
+        m_at = std::copy_n(text, n, m_at);
+    }
+    // A number as JSON writes it (the shortest text that reads back to the
+    // same double).
+    void number(double value)
+    {
+        room(32);
+        m_at = std::to_chars(m_at, m_at + 32, value).ptr;
+    }
+    // A cell: ASCII text without a comma, a quote or a line break as it is,
+    // any other through appendCsvField.
+    void field(const QString& text)
+    {
+        bool quotes = false;
+        if (!needsQuoting(text, quotes)) {
+            room(text.size());
+            const QChar* c = text.constData();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (c[i].unicode() >= 0x80)
+                    return slowField(text);
+                m_at[i] = char(c[i].unicode());
+            }
+            m_at += text.size();
+            return;
+        }
+        slowField(text);
+    }
+
+private:
+    void room(qsizetype n)
+    {
+        if (m_end - m_at < n)
+            grow(n);
+    }
+    void grow(qsizetype n)
+    {
+        const qsizetype used = m_at - m_out.data();
+        m_out.resize(qMax(2 * m_out.size(), used + n + kRoom));
+        m_at = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+    void reload()
+    {
+        const qsizetype used = m_out.size();
+        m_out.resize(used + kRoom);
+        m_at = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+    void slowField(const QString& text)
+    {
+        m_out.resize(m_at - m_out.data());
+        appendCsvField(m_out, text);
+        reload();
+    }
+
+    static constexpr qsizetype kRoom = 512;  // bytes: more than a row of figures takes
+    QByteArray& m_out;
+    char* m_at;
+    char* m_end;
+};
+
 // The text of the input `name` at an evaluation: of its field, or of its
-// value when the point was evaluated for its figures only (the values mostly
-// come in the columns' order: `column` is tried first).
-const QString& inputText(const Evaluation& ev, const QString& name, qsizetype column)
+// value when the point was evaluated for its figures only. The values of a
+// sweep's points come in one order: `hint` is where the row before found
+// it, tried first and kept up to date.
+const QString& inputText(const Evaluation& ev, const QString& name, qsizetype& hint)
 {
     static const QString none;
-    if (column < ev.values.size() && name == QLatin1String(ev.values[column].word))
-        return ev.values[column].text;
-    for (const Value& v : ev.values)
-        if (name == QLatin1String(v.word))
-            return v.text;
+    if (hint < ev.values.size() && isWord(name, ev.values[hint].word))
+        return ev.values[hint].text;
+    for (qsizetype i = 0; i < ev.values.size(); ++i)
+        if (isWord(name, ev.values[i].word)) {
+            hint = i;
+            return ev.values[i].text;
+        }
     for (const Field& f : ev.inputs)
         if (f.name == name)
             return f.text;
@@ -138,26 +235,43 @@ QString failureText(const Evaluation& ev)
     return ev.outcome == Outcome::Refused ? ev.refusal : rules::messageText(ev.error);
 }
 
-// The classical second opinion of an evaluation that passed its formula.
-std::optional<rules::crosscheck::Crosscheck> crosscheckOf(const Model& model, const Request& request,
-                                                          const Evaluation& ev)
+// The classical second opinion of an evaluation that passed its formula and
+// its notes (the input notes and the opinion's warnings); neither for one
+// that did not.
+struct Opinion {
+    std::optional<rules::crosscheck::Crosscheck> check;
+    QList<rules::notes::Note> notes;
+};
+
+Opinion opinionOf(const Model& model, const Request& request, const Evaluation& ev,
+                  rules::notes::Wording wording = rules::notes::Wording::Texts)
 {
-    return ev.outcome == Outcome::Ok ? rules::crosscheck::crosscheck(model.code, request.options, ev) : std::nullopt;
+    Opinion o;
+    if (ev.outcome != Outcome::Ok)
+        return o;
+    o.check = rules::crosscheck::crosscheck(model.code, request.options, ev, wording);
+    o.notes = rules::notes::notesOf(model, request.options, ev, o.check, wording);
+    return o;
 }
 
-// ",\n  \"crosscheck\": {…}" after an evaluation's body, when there is one.
-void writeJsonCrosscheck(QTextStream& out, const Model& model, const Request& request, const Evaluation& ev,
-                         const QString& indent)
+// ",\n  \"crosscheck\": {…}" (the range and the ratio R / upper bound) and
+// ",\n  \"warnings\": [{code, text}, …]" after the body of an evaluation
+// that passed.
+void writeJsonOpinion(QTextStream& out, const Model& model, const Request& request, const Evaluation& ev,
+                      const QString& indent)
 {
-    const auto c = crosscheckOf(model, request, ev);
-    if (!c)
+    if (ev.outcome != Outcome::Ok)
         return;
-    out << ",\n"
-        << indent << "\"crosscheck\": {\"low\": " << jsonNumber(c->low) << ", \"high\": " << jsonNumber(c->high)
-        << ", \"ratio\": " << jsonNumber(c->ratio) << ", \"warnings\": [";
-    for (qsizetype i = 0; i < c->warnings.size(); ++i)
-        out << (i ? ", " : "") << jsonString(c->warnings[i]);
-    out << "]}";
+    const Opinion o = opinionOf(model, request, ev);
+    if (o.check)
+        out << ",\n"
+            << indent << "\"crosscheck\": {\"low\": " << jsonNumber(o.check->low)
+            << ", \"high\": " << jsonNumber(o.check->high) << ", \"ratio\": " << jsonNumber(o.check->ratio) << "}";
+    out << ",\n" << indent << "\"warnings\": [";
+    for (qsizetype i = 0; i < o.notes.size(); ++i)
+        out << (i ? ", " : "") << "{\"code\": " << jsonString(QLatin1String(o.notes[i].code))
+            << ", \"text\": " << jsonString(o.notes[i].text) << "}";
+    out << "]";
 }
 
 // The body of one JSON object describing an evaluation (without braces).
@@ -249,14 +363,20 @@ void writeTextHead(QTextStream& out, const Model& model, const Request& request)
 
 }  // namespace
 
-void writeSingle(QTextStream& out, Format format, const Model& model, const Request& request, const Evaluation& ev)
+QStringList noteTexts(const Model& model, const Request& request, const Evaluation& ev)
+{
+    return rules::notes::texts(opinionOf(model, request, ev).notes);
+}
+
+void writeSingle(QTextStream& out, Format format, const Model& model, const Request& request, const Evaluation& ev,
+                 bool crosscheckColumns)
 {
     switch (format) {
     case Format::Json:
         out << "{\n";
         writeJsonHead(out, model, request, QStringLiteral("  "));
         writeJsonBody(out, ev, QStringLiteral("  "));
-        writeJsonCrosscheck(out, model, request, ev, QStringLiteral("  "));
+        writeJsonOpinion(out, model, request, ev, QStringLiteral("  "));
         out << "\n}\n";
         break;
     case Format::Csv: {
@@ -266,6 +386,7 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
         for (const Result& r : ev.results)
             results << r.name();
         SweepWriter writer(out, format, model, request, {}, inputs, results);
+        writer.setCrosscheckColumns(crosscheckColumns);
         writer.add(ev);
         writer.finish();
         break;
@@ -284,10 +405,16 @@ void writeSingle(QTextStream& out, Format format, const Model& model, const Requ
             rows << QStringList{r.name(), numtext::floatToStr(r.value), r.unit(), r.caption()};
         writeAligned(out, rows, QStringLiteral("  "));
         out << "\nШаблон отчета: Templates/" << ev.templateName << '\n';
-        if (const auto c = crosscheckOf(model, request, ev)) {
+        const Opinion o = opinionOf(model, request, ev);
+        if (o.check) {
             out << '\n' << rules::crosscheck::title() << ":\n";
-            for (const QString& line : rules::crosscheck::summaryLines(*c) + c->warnings)
+            for (const QString& line : rules::crosscheck::summaryLines(*o.check))
                 out << "  " << line << '\n';
+        }
+        if (!o.notes.isEmpty()) {
+            out << "\nПредупреждения:\n";
+            for (const rules::notes::Note& n : o.notes)
+                out << "  " << n.text << '\n';
         }
         break;
     }
@@ -331,7 +458,8 @@ void SweepWriter::write(const Rows& rows)
 
 void SweepWriter::encodeRows(Rows& rows) const
 {
-    if (!m_encodeApart)
+    // CSV rows are made as UTF-8 already.
+    if (!m_encodeApart || m_format == Format::Csv)
         return;
     rows.bytes = rows.text.toUtf8();
     rows.text.clear();
@@ -341,6 +469,10 @@ void SweepWriter::writeText(const Rows& rows)
 {
     if (rows.bytes.isEmpty()) {
         m_out << rows.text;
+        return;
+    }
+    if (!m_encodeApart) {
+        m_out << QString::fromUtf8(rows.bytes);
         return;
     }
     // What the stream holds goes first.
@@ -363,10 +495,11 @@ void SweepWriter::writeHeader()
     }
     const QStringList head = m_inputs + m_results + QStringList{QStringLiteral("message")};
     if (m_format == Format::Csv) {
-        // The classical range (ohm), the model's ratio to it and its warnings
-        // follow the columns of the evaluation.
+        // With --crosscheck the classical range (ohm), the ratio R / upper
+        // bound and the notes' codes follow the columns of the evaluation.
         m_out << head.join(QLatin1Char(','))
-              << ",crosscheck_low,crosscheck_high,crosscheck_ratio,crosscheck_warnings\n";
+              << (m_crosscheck ? QLatin1String(",crosscheck_low,crosscheck_high,crosscheck_ratio,warnings\n")
+                               : QLatin1String("\n"));
         return;
     }
     writeTextHead(m_out, m_model, m_request);
@@ -410,37 +543,49 @@ void SweepWriter::flushTextBlock(bool more)
     m_textBlock.clear();
 }
 
-// A CSV line: the inputs, the results, the message, then the classical
-// range, the model's ratio to it and its warnings.
-void SweepWriter::appendCsvRow(QString& line, const Evaluation& ev) const
+// A CSV line in UTF-8: the inputs, the results, the message, then with
+// --crosscheck the classical range, the ratio R / upper bound and the notes'
+// codes joined by ';' (the sentences are not made). Written as bytes
+// straight away: a sweep makes it for every point.
+void SweepWriter::appendCsvRow(Rows& rows, const Evaluation& ev) const
 {
+    while (rows.hints.size() < m_inputs.size())
+        rows.hints.append(0);
+    CsvLine line(rows.bytes);
     for (qsizetype k = 0; k < m_inputs.size(); ++k) {
         if (k)
-            line += u',';
-        appendCsvField(line, inputText(ev, m_inputs[k], k));
+            line.put(',');
+        line.field(inputText(ev, m_inputs[k], rows.hints[k]));
     }
     const bool ok = ev.outcome == Outcome::Ok;
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         if (!m_inputs.isEmpty() || i)
-            line += u',';
+            line.put(',');
         if (ok && i < ev.results.size())
-            appendJsonNumber(line, ev.results[i].value);
+            line.number(ev.results[i].value);
     }
     if (!m_inputs.isEmpty() || !m_results.isEmpty())
-        line += u',';
+        line.put(',');
     if (!ok)
-        appendCsvField(line, failureText(ev));
-    if (const auto c = crosscheckOf(m_model, m_request, ev)) {
-        for (double value : {c->low, c->high, c->ratio}) {
-            line += u',';
-            appendJsonNumber(line, value);
+        line.field(failureText(ev));
+    if (m_crosscheck) {
+        const Opinion o = opinionOf(m_model, m_request, ev, rules::notes::Wording::CodesOnly);
+        if (o.check) {
+            for (double value : {o.check->low, o.check->high, o.check->ratio}) {
+                line.put(',');
+                line.number(value);
+            }
+        } else {
+            line.put(",,,");
         }
-        line += u',';
-        appendCsvField(line, c->warnings.join(u' '));
-    } else {
-        line += QLatin1String(",,,,");
+        line.put(',');
+        for (qsizetype i = 0; i < o.notes.size(); ++i) {
+            if (i)
+                line.put(';');
+            line.put(o.notes[i].code);
+        }
     }
-    line += u'\n';
+    line.put('\n');
 }
 
 void SweepWriter::appendRow(Rows& rows, const Evaluation& ev) const
@@ -449,17 +594,19 @@ void SweepWriter::appendRow(Rows& rows, const Evaluation& ev) const
         QTextStream point(&rows.text);
         point << (rows.count++ ? ",\n" : "") << "    {\n";
         writeJsonBody(point, ev, QStringLiteral("      "));
-        writeJsonCrosscheck(point, m_model, m_request, ev, QStringLiteral("      "));
+        writeJsonOpinion(point, m_model, m_request, ev, QStringLiteral("      "));
         point << "\n    }";
         return;
     }
     if (m_format == Format::Csv) {
-        appendCsvRow(rows.text, ev);
+        appendCsvRow(rows, ev);
     } else {
         QStringList row;
         row.reserve(m_inputs.size() + m_results.size() + 1);
+        while (rows.hints.size() < m_inputs.size())
+            rows.hints.append(0);
         for (qsizetype k = 0; k < m_inputs.size(); ++k)
-            row << inputText(ev, m_inputs[k], k);
+            row << inputText(ev, m_inputs[k], rows.hints[k]);
         const bool ok = ev.outcome == Outcome::Ok;
         for (qsizetype i = 0; i < m_results.size(); ++i)
             row << (ok && i < ev.results.size() ? numtext::floatToStr(ev.results[i].value) : QString());

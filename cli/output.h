@@ -2,6 +2,7 @@
 // Output of evaluations in the three formats.
 
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include "rules/models.h"
 
@@ -12,9 +13,17 @@ enum class Format { Text, Json, Csv };
 // The options of a request as words ("placement" → "horizontal").
 QList<QPair<QString, QString>> optionWords(const rules::models::Model& model, const rules::models::Request& request);
 
-// One evaluation that succeeded.
+// One evaluation that succeeded. Text and JSON carry the classical second
+// opinion and the notes (rules/notes.h) in words; CSV carries them as
+// columns only with `crosscheckColumns` (--crosscheck).
 void writeSingle(QTextStream& out, Format format, const rules::models::Model& model,
-                 const rules::models::Request& request, const rules::models::Evaluation& ev);
+                 const rules::models::Request& request, const rules::models::Evaluation& ev,
+                 bool crosscheckColumns = false);
+
+// The notes of an evaluation that succeeded, in words (none otherwise):
+// what a report made from it carries after its own content.
+QStringList noteTexts(const rules::models::Model& model, const rules::models::Request& request,
+                      const rules::models::Evaluation& ev);
 
 // A sweep: a header, then one row per point, failed points with their
 // message. Rows are written as they come, so memory does not grow with the
@@ -27,16 +36,23 @@ public:
     SweepWriter(QTextStream& out, Format format, const rules::models::Model& model,
                 const rules::models::Request& request, const QStringList& swept, const QStringList& inputs,
                 const QStringList& results);
+    // CSV: the classical range, the ratio and the notes' codes after each
+    // row (--crosscheck); set before the first row. Without them a row holds
+    // the inputs, the results and the message only.
+    void setCrosscheckColumns(bool on) { m_crosscheck = on; }
     void add(const rules::models::Evaluation& ev);
     void finish();
 
     // Rows made apart from the writer, on any thread, and written later in
     // the order of their points.
     struct Rows {
-        QString text;              // CSV lines, or JSON points with the commas between them
-        QByteArray bytes;          // instead, the same text encoded for the output device
+        QString text;              // JSON points with the commas between them
+        QByteArray bytes;          // CSV lines in UTF-8; JSON points encoded for the output device
         QList<QStringList> cells;  // text format: each row's cells, aligned when written
         qsizetype count = 0;
+        // For each input column, where a point's values held it in the row
+        // before (the points of a sweep resolve their inputs in one order).
+        QVarLengthArray<qsizetype, 16> hints;
     };
     void appendRow(Rows& rows, const rules::models::Evaluation& ev) const;
     // Ends a run of rows made apart: where the output is a device the
@@ -57,7 +73,7 @@ public:
     static constexpr qsizetype kResultWidth = 16;
 
 private:
-    void appendCsvRow(QString& line, const rules::models::Evaluation& ev) const;
+    void appendCsvRow(Rows& rows, const rules::models::Evaluation& ev) const;
     void writeHeader();
     void writeTextRow(const QStringList& row);
     void flushTextBlock(bool more);
@@ -76,6 +92,7 @@ private:
     QList<qsizetype> m_widths;       // text format: column widths once fixed
     QHash<QString, qsizetype> m_widthHints;
     bool m_encodeApart = false;  // CSV or JSON to a device the stream writes UTF-8 to
+    bool m_crosscheck = false;   // CSV: the crosscheck columns
 };
 
 // JSON number text that reads back to the same double (shortest round trip).

@@ -1,6 +1,7 @@
 // Writing the report of an evaluation: the model's template from the data
-// folder beside the executable, its placeholders replaced, saved as RTF,
-// HTML or PDF by the file's extension.
+// folder beside the executable, its placeholders replaced, the program's
+// notes on the calculation after its content, saved as RTF, HTML or PDF by
+// the file's extension.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,10 +12,12 @@
 #include <QTextStream>
 
 #include "cli/cli.h"
+#include "cli/output.h"
 #include "report/datafolder.h"
 #include "report/htmlwriter.h"
 #include "report/pdfwriter.h"
 #include "report/reportdocument.h"
+#include "report/reportnote.h"
 #include "report/rtfwriter.h"
 #include "rules/messages.h"
 #include "rules/models.h"
@@ -38,8 +41,8 @@ bool isReportFile(const QString& fileName)
            || suffix == QLatin1String("pdf");
 }
 
-int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev, const QString& fileName,
-                QTextStream& err)
+int writeReport(const rules::models::Model& model, const rules::models::Request& request,
+                const rules::models::Evaluation& ev, const QString& fileName, QTextStream& err)
 {
     // Laying a document out needs the GUI application (main creates it on
     // the offscreen platform when a report is asked for).
@@ -65,6 +68,7 @@ int writeReport(const rules::models::Model&, const rules::models::Evaluation& ev
         return CheckFailed;
     }
     report::ReplaceTextRTF(doc, ev.report.Names, ev.report.Values);
+    report::appendNote(doc, noteTexts(model, request, ev));
 
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     bool saved = false;

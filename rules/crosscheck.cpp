@@ -17,7 +17,6 @@ namespace cl = formulas::classical;
 namespace {
 
 QString ohm(double value) { return numtext::formatFloat(value, QStringLiteral("0.00")); }
-QString times(double value) { return numtext::formatFloat(value, QStringLiteral("0.0")); }
 // A number as QString::number writes it (six significant digits), made
 // directly for the whole numbers a count or a band limit is.
 QString numberText(double n)
@@ -56,46 +55,80 @@ Values singles(const Geometry& g)
     return values;
 }
 
-// The model's resistance against the range and the known weak regions. The
-// sentences are put together piece by piece (a sweep makes them for every
-// point).
-QStringList warningsOf(const Geometry& g, const Crosscheck& c)
+// Where R lies against the range and its tolerance.
+Position positionOf(const Crosscheck& c)
 {
-    QStringList w;
-    const double n = g.count;
     if (c.model > kRatioHigh * c.high)
-        w << u"Сопротивление по модели (" % ohm(c.model) % u" Ом) в " % times(c.model / c.high)
-                 % u" раза больше верхней границы классической оценки (" % ohm(c.high)
-                 % u" Ом): результат модели здесь недостоверен.";
-    else if (c.model < kRatioLow * c.low)
-        w << u"Сопротивление по модели (" % ohm(c.model) % u" Ом) в " % times(c.low / c.model)
-                 % u" раза меньше нижней границы классической оценки (" % ohm(c.low)
-                 % u" Ом): результат модели здесь недостоверен.";
-    if (n >= 2 && g.spacing < kShortSpacing)
-        w << u"Расстояние " % ohm(g.spacing)
-                 % u" м меньше 1 м: формула модели делит на ln(2a), и при таком расстоянии ее результат "
-                   u"недостоверен.";
+        return Position::Above;
+    if (c.model < kRatioLow * c.low)
+        return Position::Below;
+    if (c.model > c.high)
+        return Position::AboveInTolerance;
+    if (c.model < c.low)
+        return Position::BelowInTolerance;
+    return Position::Inside;
+}
+
+// The ending of a warning about a difference to check rather than broken
+// physics.
+constexpr char16_t kCheckInputs[] = u" — проверьте исходные данные и применимость модели.";
+
+// The model's resistance against the range and the known weak regions: the
+// broken physics first, then the differences to check. The sentences are put
+// together piece by piece, and only when asked for.
+QList<notes::Note> warningsOf(const Geometry& g, const Crosscheck& c, notes::Wording wording)
+{
+    QList<notes::Note> w;
+    const bool texts = wording == notes::Wording::Texts;
+    const auto add = [&w, texts](const char* code, auto&& text) {
+        w.append({code, texts ? text() : QString()});
+    };
+    const double n = g.count;
     if (n >= 2 && c.model > c.singleHigh)
-        w << u"Сопротивление группы из " % numberText(n) % u' ' % g.countNoun % u" по модели (" % ohm(c.model)
-                 % u" Ом) больше, чем у одного заземлителя по классическим формулам (не более " % ohm(c.singleHigh)
-                 % u" Ом): так не бывает, результат недостоверен.";
-    else if (n >= 2 && c.model < c.singleLow / n) {
-        const QString count = numberText(n);
-        w << u"Сопротивление группы из " % count % u' ' % g.countNoun % u" по модели (" % ohm(c.model)
-                 % u" Ом) ниже, чем у " % count % u" независимых заземлителей (не менее " % ohm(c.singleLow / n)
-                 % u" Ом): модель занижает сопротивление.";
-    }
+        add(notes::kGroupAboveSingle, [&]() -> QString {
+            return u"Сопротивление группы из " % numberText(n) % u' ' % g.countNoun % u" по модели (" % ohm(c.model)
+                   % u" Ом) больше, чем у одного заземлителя по классическим формулам (не более " % ohm(c.singleHigh)
+                   % u" Ом): так не бывает, результат недостоверен.";
+        });
+    if (c.position == Position::Above)
+        add(notes::kRatioHigh, [&]() -> QString {
+            return u"R по модели (" % ohm(c.model) % u" Ом) в " % ratioText(c.ratio)
+                   % u" раза больше верхней границы классической оценки (" % ohm(c.high) % u" Ом)" % kCheckInputs;
+        });
+    else if (c.position == Position::Below)
+        add(notes::kRatioLow, [&]() -> QString {
+            return u"R по модели (" % ohm(c.model) % u" Ом) в " % ratioText(c.low / c.model)
+                   % u" раза меньше нижней границы классической оценки (" % ohm(c.low) % u" Ом)" % kCheckInputs;
+        });
+    if (n >= 2 && g.spacing < kShortSpacing)
+        add(notes::kSpacingShort, [&]() -> QString {
+            return u"Расстояние " % ohm(g.spacing)
+                   % u" м меньше 1 м: формула модели делит на ln(2a), близкий к нулю, и ее результат здесь сильно "
+                     u"зависит от расстояния"
+                   % kCheckInputs;
+        });
+    if (n >= 2 && c.model <= c.singleHigh && c.model < c.singleLow / n)
+        add(notes::kGroupBelowIndependent, [&]() -> QString {
+            const QString count = numberText(n);
+            return u"Сопротивление группы из " % count % u' ' % g.countNoun % u" по модели (" % ohm(c.model)
+                   % u" Ом) ниже, чем у " % count % u" независимых заземлителей (не менее " % ohm(c.singleLow / n)
+                   % u" Ом): модель занижает сопротивление" % kCheckInputs;
+        });
     if (g.rhoSensitive && (g.rho < kRhoLow || g.rho > kRhoHigh))
-        w << u"Удельное сопротивление грунта " % numtext::floatToStr(g.rho) % u" Ом·м вне диапазона "
-                 % numberText(kRhoLow) % u'–' % numberText(kRhoHigh)
-                 % u" Ом·м, в котором формула модели следует за ним: результат может заметно отличаться от "
-                   u"действительного.";
+        add(notes::kRhoOutsideModelBand, [&]() -> QString {
+            return u"Удельное сопротивление грунта " % numtext::floatToStr(g.rho) % u" Ом·м вне диапазона "
+                   % numberText(kRhoLow) % u'–' % numberText(kRhoHigh)
+                   % u" Ом·м, в котором формула модели следует за ним: результат может заметно отличаться от "
+                     u"действительного"
+                   % kCheckInputs;
+        });
     return w;
 }
 
 }  // namespace
 
-std::optional<Crosscheck> crosscheck(const QString& code, const models::PageState& state, double outOm)
+std::optional<Crosscheck> crosscheck(const QString& code, const models::PageState& state, double outOm,
+                                     notes::Wording wording)
 {
     const std::optional<Geometry> g = geometryOf(code, state);
     if (!g || !(g->count >= 1) || !(outOm > 0))
@@ -126,29 +159,55 @@ std::optional<Crosscheck> crosscheck(const QString& code, const models::PageStat
     c.singleLow = *singleLow;
     c.singleHigh = *singleHigh;
     c.model = outOm;
-    c.ratio = outOm / std::sqrt(c.low * c.high);
-    c.warnings = warningsOf(*g, c);
+    c.ratio = outOm / c.high;
+    c.position = positionOf(c);
+    c.warnings = warningsOf(*g, c, wording);
     return c;
 }
 
 std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, int>& options,
-                                     const models::Evaluation& ev)
+                                     const models::Evaluation& ev, notes::Wording wording)
 {
     if (ev.results.isEmpty())
         return std::nullopt;
     const models::OptionList list(options);
     return crosscheck(code, models::PageState{options, ev.inputs, &ev.values, &list},
-                      ev.result(QStringLiteral("outOm")));
+                      ev.result(QStringLiteral("outOm")), wording);
 }
 
 QString title() { return QStringLiteral("Оценка по классическим формулам"); }
 
+QString ratioName() { return QStringLiteral("R по модели / верхняя граница оценки"); }
+
+QString ratioText(double ratio) { return numtext::formatFloat(ratio, QStringLiteral("0.00")); }
+
 QStringList summaryLines(const Crosscheck& c)
 {
     const QString range = ohm(c.low) == ohm(c.high) ? ohm(c.low) : ohm(c.low) + QStringLiteral("–") + ohm(c.high);
-    return {QStringLiteral("Диапазон: %1 Ом").arg(range),
-            QStringLiteral("R по модели: %1 Ом, отношение к оценке: %2")
-                .arg(ohm(c.model), numtext::formatFloat(c.ratio, QStringLiteral("0.00")))};
+    QString where;
+    switch (c.position) {
+    case Position::Inside: where = QStringLiteral("R по модели в пределах оценки."); break;
+    case Position::AboveInTolerance:
+        where = QStringLiteral("R по модели выше верхней границы оценки, но в пределах допуска "
+                               "(не более %1 верхней границы).")
+                    .arg(numtext::floatToStr(kRatioHigh));
+        break;
+    case Position::BelowInTolerance:
+        where = QStringLiteral("R по модели ниже нижней границы оценки, но в пределах допуска "
+                               "(не менее %1 нижней границы).")
+                    .arg(numtext::floatToStr(kRatioLow));
+        break;
+    case Position::Above:
+        where = QStringLiteral("R по модели выше допуска: более %1 верхней границы оценки.")
+                    .arg(numtext::floatToStr(kRatioHigh));
+        break;
+    case Position::Below:
+        where = QStringLiteral("R по модели ниже допуска: менее %1 нижней границы оценки.")
+                    .arg(numtext::floatToStr(kRatioLow));
+        break;
+    }
+    return {QStringLiteral("Диапазон оценки: %1 Ом").arg(range),
+            QStringLiteral("R по модели: %1 Ом; %2: %3").arg(ohm(c.model), ratioName(), ratioText(c.ratio)), where};
 }
 
 }  // namespace rules::crosscheck

@@ -1,9 +1,10 @@
 #pragma once
 // A second opinion beside a model's resistance: the classical groundbed
 // formulas applied to the geometry the model's constants describe, as a range
-// (lowest to highest of the variants that apply), the model's ratio to it and
-// plain warnings where the model is known to leave its ground. It reads the
-// page state and the model's result and changes neither.
+// (lowest to highest of the variants that apply), one ratio (the model's R
+// over the range's upper bound), where R lies against the range and its
+// tolerance, and warnings where the model is known to leave its ground. It
+// reads the page state and the model's result and changes neither.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "rules/models.h"
+#include "rules/notes.h"
 
 namespace rules::crosscheck {
 
@@ -41,7 +43,8 @@ struct Geometry {
 // ohm·m: the upper end of its usual range, so the layer is not flattered.
 inline constexpr double kBackfillRho = 0.5;
 
-// The model's ratio to the range that passes without a warning.
+// The tolerance around the range: R from 0.7 of its lower bound to 1.5 of
+// its upper bound passes without a warning.
 inline constexpr double kRatioLow = 0.7;
 inline constexpr double kRatioHigh = 1.5;
 // Spacing below which the models' ln(2a) term misbehaves, m.
@@ -54,28 +57,45 @@ inline constexpr double kRhoHigh = 300.0;
 // is no number.
 std::optional<Geometry> geometryOf(const QString& code, const models::PageState& state);
 
+// Where the model's R lies against the range and its tolerance.
+enum class Position {
+    Inside,            // low ≤ R ≤ high
+    AboveInTolerance,  // high < R ≤ 1.5·high
+    BelowInTolerance,  // 0.7·low ≤ R < low
+    Above,             // R > 1.5·high: a warning (ratio_high)
+    Below,             // R < 0.7·low: a warning (ratio_low)
+};
+
 struct Crosscheck {
     double low = 0;    // lowest classical variant, ohm
     double high = 0;   // highest classical variant, ohm
     double model = 0;  // the model's resistance, ohm
-    double ratio = 0;  // model over the middle of the range (geometric mean)
+    // The one ratio shown everywhere: R by the model over the upper bound of
+    // the range ("R по модели / верхняя граница оценки").
+    double ratio = 0;
+    Position position = Position::Inside;
     // The classical resistance of one grounder alone, lowest and highest
     // variant, ohm (equal to the range for one grounder).
     double singleLow = 0;
     double singleHigh = 0;
-    QStringList warnings;  // plain Russian, one sentence each
+    QList<notes::Note> warnings;  // codes, and sentences unless asked for codes only
 };
 
 // The second opinion of a calculation whose formula passed (`outOm` its
 // resistance, ohm); none when the geometry is out of the formulas' reach.
-std::optional<Crosscheck> crosscheck(const QString& code, const models::PageState& state, double outOm);
+std::optional<Crosscheck> crosscheck(const QString& code, const models::PageState& state, double outOm,
+                                     notes::Wording wording = notes::Wording::Texts);
 // Of an evaluation: its state rebuilt from its options and inputs (fields or
 // values).
 std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, int>& options,
-                                     const models::Evaluation& ev);
+                                     const models::Evaluation& ev, notes::Wording wording = notes::Wording::Texts);
 
-// The panel's title and its lines (range, the model's figure and ratio).
+// The panel's title and its lines: the range, the model's R with the ratio,
+// and where R lies against the range and its tolerance.
 QString title();
 QStringList summaryLines(const Crosscheck& c);
+// The ratio's name and its text ("1.81"), as every output shows them.
+QString ratioName();
+QString ratioText(double ratio);
 
 }  // namespace rules::crosscheck

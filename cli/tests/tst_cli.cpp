@@ -34,9 +34,18 @@ Run calc(const QStringList& args, const QStringList& extraEnv = {}, const QStrin
 const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!\n");
 const QString kFailed = QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!\n");
 
-// The classical second opinion's columns after an evaluation's own.
-const QString kCrosscheckColumns =
-    QStringLiteral(",crosscheck_low,crosscheck_high,crosscheck_ratio,crosscheck_warnings");
+// The classical second opinion's columns after an evaluation's own
+// (--crosscheck only).
+const QString kCrosscheckColumns = QStringLiteral(",crosscheck_low,crosscheck_high,crosscheck_ratio,warnings");
+
+// The codes of a JSON evaluation's notes, in order.
+QStringList noteCodes(const QJsonObject& evaluation)
+{
+    QStringList codes;
+    for (const QJsonValue& n : evaluation["warnings"].toArray())
+        codes << n.toObject()["code"].toString();
+    return codes;
+}
 
 }  // namespace
 
@@ -51,6 +60,9 @@ private slots:
     void sweepFailedPoints();
     void sweepOverManyRuns();
     void crosscheck();
+    void notes_data();
+    void notes();
+    void reportCarriesNotes();
     void jsonReadsBack_data();
     void jsonReadsBack();
     void sameUnderCommaLocale();
@@ -185,11 +197,11 @@ void TestCli::sweep()
     QCOMPARE(r.status, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines[0], QStringLiteral("pg,hc,ne,ia,la,outOm,outYear,OutLen,message") + kCrosscheckColumns);
+    QCOMPARE(lines[0], QStringLiteral("pg,hc,ne,ia,la,outOm,outYear,OutLen,message"));
     QStringList keys;
     for (const QString& line : lines.mid(1)) {
         const QStringList f = line.split(',');
-        QVERIFY(f.size() >= 13);  // the warnings, quoted, may hold commas
+        QCOMPARE(f.size(), 9);
         QCOMPARE(f[8], QString());
         keys << f[2] + '/' + f[0] + '/' + f[3];
     }
@@ -199,7 +211,7 @@ void TestCli::sweep()
     QCOMPARE(w.status, 0);
     const QStringList wl = w.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(wl.size(), 3);
-    QCOMPARE(wl[0], QStringLiteral("hc,pg,ne,ia,nc,la,outOm,outYear,outLen,message") + kCrosscheckColumns);
+    QCOMPARE(wl[0], QStringLiteral("hc,pg,ne,ia,nc,la,outOm,outYear,outLen,message"));
     QCOMPARE(wl[1].split(',').mid(0, 6), (QStringList{"3", "100", "1", "2", "1", ""}));
     QCOMPARE(wl[2].split(',').mid(0, 6), (QStringList{"3", "100", "1", "4", "2", "3.00"}));
     // Sweep values are the decimals they stand for: 0.1 steps give 0.3, not
@@ -245,7 +257,7 @@ void TestCli::sweepFailedPoints()
     // A quote in a field is doubled inside the quoted field.
     const Run q = calc({"QFC", "--sweep", "pg=1:1:1", "ia=2\"5", "--format", "csv"});
     QCOMPARE(q.out.split('\n').value(1), QStringLiteral("1,2.0,2,\"2\"\"5\",2.0,\"Недопустимое значение ia=2\"\"5: "
-                                                        "поле принимает только цифры и точку\",,,,"));
+                                                        "поле принимает только цифры и точку\""));
     // A refused point says why; a JSON sweep carries the status of each point
     // (none of these has figures, which the exit status says).
     const Run j = calc({"QFD", "--sweep", "hc=6:8:1", "--format", "json"});
@@ -262,7 +274,8 @@ void TestCli::sweepFailedPoints()
 
 void TestCli::crosscheck()
 {
-    // JSON: the range, the ratio to its middle and the warnings.
+    // JSON: the range and the one ratio, R / upper bound; the notes with
+    // their codes and sentences.
     const auto object = [](const QStringList& args) {
         return QJsonDocument::fromJson(calc(args + QStringList{"--format", "json"}).out.toUtf8()).object();
     };
@@ -271,23 +284,108 @@ void TestCli::crosscheck()
     const double low = c["low"].toDouble(), high = c["high"].toDouble(),
                  om = spread["results"].toObject()["outOm"].toDouble();
     QVERIFY(0 < low && low <= om && om <= high);
-    QVERIFY(qAbs(c["ratio"].toDouble() - om / std::sqrt(low * high)) < 1e-12);
-    QVERIFY(c["warnings"].toArray().isEmpty());
-    const QJsonArray warnings = object({"QFC"})["crosscheck"].toObject()["warnings"].toArray();
-    QCOMPARE(warnings.size(), 2);
-    QVERIFY(warnings[1].toString().contains(QStringLiteral("чем у одного заземлителя")));
+    QCOMPARE(c["ratio"].toDouble(), om / high);
+    QVERIFY(spread.contains("warnings") && spread["warnings"].toArray().isEmpty());
+    const QJsonObject defaults = object({"QFC"});
+    QCOMPARE(noteCodes(defaults), (QStringList{"group_above_single", "ratio_high"}));
+    QVERIFY(defaults["warnings"].toArray()[1].toObject()["text"].toString().endsWith(
+        QStringLiteral("— проверьте исходные данные и применимость модели.")));
     // In a sweep each point that passed has its own; a point that failed has none.
     const QJsonArray points = object({"QFC", "--sweep", "ia=9.9:10.1:0.2"})["points"].toArray();
     QCOMPARE(points.size(), 2);
-    QVERIFY(points[0].toObject().contains("crosscheck"));
-    QVERIFY(points[1].toObject().contains("error") && !points[1].toObject().contains("crosscheck"));
-    // CSV: the same numbers after the evaluation's columns, the warnings quoted.
-    const QStringList csv = calc({"QFC", "la=0.55", "--format", "csv"}).out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY(csv[0].endsWith(kCrosscheckColumns));
+    QVERIFY(points[0].toObject().contains("crosscheck") && points[0].toObject().contains("warnings"));
+    QVERIFY(points[1].toObject().contains("error") && !points[1].toObject().contains("crosscheck")
+            && !points[1].toObject().contains("warnings"));
+    // Text: the ratio by its name, where R lies, the notes in words.
+    const Run text = calc({"QFC"});
+    QVERIFY(text.out.contains(QStringLiteral("R по модели / верхняя граница оценки: 1.70\n")));
+    QVERIFY(text.out.contains(QStringLiteral("\nПредупреждения:\n  Сопротивление группы из 2 заземлителей")));
+    // CSV: the columns only with --crosscheck, the notes as codes.
+    const QStringList plain = calc({"QFC", "la=0.55", "--format", "csv"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(plain[0], QStringLiteral("pg,hc,ne,ia,la,outOm,outYear,OutLen,message"));
+    QCOMPARE(plain[1].split(',').size(), 9);
+    const QStringList csv =
+        calc({"QFC", "la=0.55", "--format", "csv", "--crosscheck"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(csv[0], plain[0] + kCrosscheckColumns);
+    QVERIFY(csv[1].startsWith(plain[1] + ','));
     const QStringList f = csv[1].split(',');
-    QCOMPARE(f[8], QString());  // no message
+    QCOMPARE(f.size(), 13);
     QVERIFY(f[9].toDouble() > 0 && f[9].toDouble() <= f[10].toDouble() && f[11].toDouble() > 1.5);
-    QVERIFY(csv[1].section(',', 12).startsWith('"') && csv[1].contains(QStringLiteral("меньше 1 м")));
+    QCOMPARE(f[11].toDouble(), f[5].toDouble() / f[10].toDouble());
+    QCOMPARE(f[12], QStringLiteral("group_above_single;ratio_high;spacing_short"));
+    // A point that failed: empty columns.
+    const Run failed = calc({"QFC", "--sweep", "ia=10.1:10.1:1", "--format", "csv", "--crosscheck"});
+    QVERIFY(failed.out.endsWith("\",,,,\n"));
+}
+
+void TestCli::notes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("codes");  // the notes of the design, in order
+    QTest::addColumn<QString>("fragment");   // of the first note's sentence
+
+    // A resistivity no ground has: computed, and said so first.
+    QTest::newRow("1e20 ohm·m") << QStringList{"QFC", "la=8", "pg=100000000000000000000"}
+                                << QStringList{"rho_outside_soils"} << QStringLiteral("(0.05–100000 Ом·м)");
+    QTest::newRow("0.04 ohm·m") << QStringList{"QFC", "pg=0.04"}
+                                << QStringList{"rho_outside_soils", "group_above_single", "ratio_high"}
+                                << QStringLiteral("Удельное сопротивление грунта 0.04 Ом·м");
+    QTest::newRow("1e5 ohm·m, the band's end") << QStringList{"QFC", "la=8", "pg=100000"} << QStringList{}
+                                               << QString();
+    QTest::newRow("just past it") << QStringList{"QFC", "la=8", "pg=100001"} << QStringList{"rho_outside_soils"}
+                                  << QStringLiteral("Удельное сопротивление грунта 100001 Ом·м");
+    // Above the recommended current (5 A for two anodes), within the allowed 10 A.
+    QTest::newRow("8 A of 5 recommended") << QStringList{"QFC", "la=8", "ia=8"}
+                                          << QStringList{"current_above_recommended"}
+                                          << QStringLiteral("Токовая нагрузка 8 А больше рекомендуемой (не более 5 А");
+    QTest::newRow("5 A of 5 recommended") << QStringList{"QFC", "la=8", "ia=5"} << QStringList{} << QString();
+    // A chain well: the current of the field, and the model's own band of ρ.
+    QTest::newRow("QND at 5 ohm·m") << QStringList{"QND", "pg=5"} << QStringList{"ratio_low", "rho_outside_model_band"}
+                                    << QString();
+    QTest::newRow("QFC 100 m apart") << QStringList{"QFC", "la=100"}
+                                     << QStringList{"ratio_low", "group_below_independent"}
+                                     << QStringLiteral("меньше нижней границы классической оценки");
+}
+
+void TestCli::notes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, fragment);
+    const Run r = calc(args + QStringList{"--format", "json"});
+    QCOMPARE(r.status, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(noteCodes(doc), codes);
+    if (!fragment.isEmpty())
+        QVERIFY2(doc["warnings"].toArray()[0].toObject()["text"].toString().contains(fragment),
+                 qPrintable(doc["warnings"].toArray()[0].toObject()["text"].toString()));
+    // The CSV row of --crosscheck carries the same codes.
+    const QStringList csv =
+        calc(args + QStringList{"--format", "csv", "--crosscheck"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(csv[1].section(',', -1), codes.join(';'));
+}
+
+// A report of a design the program flags carries the notes after its own
+// content; one it does not flag carries none.
+void TestCli::reportCarriesNotes()
+{
+    QTemporaryDir dir;
+    const auto reportText = [&dir](const QStringList& args) {
+        const QString path = dir.filePath(QStringLiteral("r.html"));
+        QFile::remove(path);
+        const Run r = calc(args + QStringList{"--report", path});
+        QFile f(path);
+        return r.status == 0 && f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString flagged = reportText({"QFC", "ia=8"});
+    QVERIFY(flagged.contains(QStringLiteral("Примечание программы к расчету:")));
+    QVERIFY(flagged.contains(QStringLiteral("так не бывает, результат недостоверен.")));
+    QVERIFY(flagged.contains(QStringLiteral("Токовая нагрузка 8 А больше рекомендуемой")));
+    // After the template's own content: its last placeholder's value comes first.
+    QVERIFY(flagged.indexOf(QStringLiteral("Примечание программы")) > flagged.indexOf(QStringLiteral("QFC(23)")));
+    const QString clean = reportText({"QFC", "la=8"});
+    QVERIFY(clean.contains(QStringLiteral("QFC(23)")));
+    QVERIFY(!clean.contains(QStringLiteral("Примечание программы")));
 }
 
 void TestCli::jsonReadsBack_data()

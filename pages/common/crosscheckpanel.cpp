@@ -5,6 +5,7 @@
 
 #include "pages/common/calcpage.h"
 #include "rules/crosscheck.h"
+#include "rules/notes.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ CrosscheckPanel::CrosscheckPanel(QWidget* parent) : QGroupBox(rules::crosscheck:
     auto* layout = new QVBoxLayout(this);
     LabelRange = newLine("LabelRange", this);
     LabelRatio = newLine("LabelRatio", this);
+    LabelVerdict = newLine("LabelVerdict", this);
     LabelWarnings = newLine("LabelWarnings", this);
     layout->addWidget(LabelRange);
     layout->addWidget(LabelRatio);
+    layout->addWidget(LabelVerdict);
     layout->addWidget(LabelWarnings);
 }
 
@@ -50,28 +53,30 @@ void CrosscheckPanel::attachTo(TCalcPage* page)
     auto* panel = new CrosscheckPanel;
     page->addSidePanel(panel);
     connect(page, &TCalcPage::calculated, panel,
-            [panel](TCalcPage* p) { panel->showFor(p->code(), p->pageState(), p->outOm); });
+            [panel](TCalcPage* p) { panel->showFor(p->model(), p->pageState(), p->outOm); });
 }
 
-void CrosscheckPanel::showFor(const QString& code, const rules::models::PageState& state, double outOm)
+void CrosscheckPanel::showFor(const rules::models::Model& model, const rules::models::PageState& state, double outOm)
 {
-    const std::optional<rules::crosscheck::Crosscheck> c = rules::crosscheck::crosscheck(code, state, outOm);
-    if (!c) {
+    const std::optional<rules::crosscheck::Crosscheck> c = rules::crosscheck::crosscheck(model.code, state, outOm);
+    if (c) {
+        const QStringList lines = rules::crosscheck::summaryLines(*c);
+        setLine(LabelRange, lines.value(0));
+        setLine(LabelRatio, lines.value(1));
+        setLine(LabelVerdict, lines.value(2));
+    } else {
         setLine(LabelRange, QStringLiteral("Для этих исходных данных оценка не выполняется."));
         setLine(LabelRatio, QString());
-        setLine(LabelWarnings, QString());
-        LabelWarnings->setStyleSheet(QString());
-        return;
+        setLine(LabelVerdict, QString());
     }
-    const QStringList lines = rules::crosscheck::summaryLines(*c);
-    setLine(LabelRange, lines.value(0));
-    setLine(LabelRatio, lines.value(1));
-    if (c->warnings.isEmpty()) {
-        setLine(LabelWarnings, QStringLiteral("Расхождений с классической оценкой нет."));
+    // The notes on the inputs come also where the formulas do not reach.
+    const QStringList notes = rules::notes::texts(rules::notes::notesOf(model, state, c));
+    if (notes.isEmpty()) {
+        setLine(LabelWarnings, QStringLiteral("Предупреждений нет."));
         LabelWarnings->setStyleSheet(QString());
     } else {
-        // Each warning its own paragraph, in the colour of an alert.
-        setLine(LabelWarnings, c->warnings.join(QStringLiteral("\n\n")));
+        // Each note its own paragraph, in the colour of an alert.
+        setLine(LabelWarnings, notes.join(QStringLiteral("\n\n")));
         LabelWarnings->setStyleSheet(QStringLiteral("color: #a00000;"));
     }
 }

@@ -1,6 +1,7 @@
 // The panel "Оценка по классическим формулам" on the pages: shown beside the
-// report after "Расчет", with a warning exactly where the model leaves its
-// ground, and the page's figures and report the same as without it.
+// report after "Расчет", with the ratio by its name, where R lies, a note
+// exactly where the model leaves its ground or an input leaves what ground
+// has, and the page's figures and report the same as without it.
 #include <QLabel>
 #include <QtTest>
 
@@ -31,22 +32,40 @@ void TestCrosscheckPanel::panelBesideTheReport_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<Inputs>("inputs");  // input word → text, set as a user does, in this order
-    QTest::addColumn<bool>("warning");
+    QTest::addColumn<QString>("verdict");  // a fragment of where R lies
+    QTest::addColumn<QStringList>("notes");  // a fragment of each note, in order
     QTest::addColumn<QString>("shot");  // review picture's name, when LADARIT_SHOTS is set
 
+    const QString inside = QStringLiteral("в пределах оценки"), tolerance = QStringLiteral("в пределах допуска"),
+                  beyond = QStringLiteral("выше допуска");
     // Two QFC units at the start-up 2 m: more resistance than one alone.
-    QTest::newRow("QFC start-up") << "QFC" << Inputs{} << true << "crosscheck-qfc-warning";
-    QTest::newRow("QFC 8 m apart") << "QFC" << Inputs{{"la", "8"}} << false << "crosscheck-qfc-none";
-    QTest::newRow("QFS 10 m apart") << "QFS" << Inputs{{"la", "10"}} << false << QString();
-    QTest::newRow("QND at 5 ohm·m") << "QND" << Inputs{{"pg", "5"}} << true << QString();
-    QTest::newRow("QE in wells") << "QE" << Inputs{} << false << "crosscheck-qe-none";
+    QTest::newRow("QFC start-up") << "QFC" << Inputs{} << beyond
+                                  << QStringList{QStringLiteral("так не бывает"), QStringLiteral("в 1.70 раза больше")}
+                                  << "crosscheck-qfc-warning";
+    QTest::newRow("QFC 8 m apart") << "QFC" << Inputs{{"la", "8"}} << inside << QStringList{}
+                                   << "crosscheck-qfc-none";
+    // Outside the range, within its tolerance: said so, no note.
+    QTest::newRow("QFC 4 m apart") << "QFC" << Inputs{{"la", "4"}} << tolerance << QStringList{} << QString();
+    // An input no soil has and a current above the recommended one: notes,
+    // the figures computed all the same.
+    QTest::newRow("QFC 1e20 ohm·m, 8 A")
+        << "QFC" << Inputs{{"la", "8"}, {"pg", "100000000000000000000"}, {"ia", "8"}} << inside
+        << QStringList{QStringLiteral("вне диапазона, который имеют грунты"), QStringLiteral("Токовая нагрузка 8 А")}
+        << "crosscheck-qfc-inputs";
+    QTest::newRow("QFS 10 m apart") << "QFS" << Inputs{{"la", "10"}} << tolerance << QStringList{} << QString();
+    QTest::newRow("QND at 5 ohm·m") << "QND" << Inputs{{"pg", "5"}} << QStringLiteral("ниже допуска")
+                                    << QStringList{QStringLiteral("меньше нижней границы"),
+                                                   QStringLiteral("в котором формула модели следует за ним")}
+                                    << QString();
+    QTest::newRow("QE in wells") << "QE" << Inputs{} << tolerance << QStringList{} << "crosscheck-qe-none";
 }
 
 void TestCrosscheckPanel::panelBesideTheReport()
 {
     QFETCH(QString, code);
     QFETCH(Inputs, inputs);
-    QFETCH(bool, warning);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, notes);
     QFETCH(QString, shot);
     PageHarness h(code);
     TCalcPage* page = h.page();
@@ -61,10 +80,18 @@ void TestCrosscheckPanel::panelBesideTheReport()
     QVERIFY(page->reportShown());
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->title(), QStringLiteral("Оценка по классическим формулам"));
-    QVERIFY(panel->LabelRange->text().startsWith(QStringLiteral("Диапазон: ")));
-    QVERIFY(panel->LabelRatio->text().contains(QStringLiteral("отношение к оценке")));
+    QVERIFY(panel->LabelRange->text().startsWith(QStringLiteral("Диапазон оценки: ")));
+    QVERIFY(panel->LabelRatio->text().contains(QStringLiteral("; R по модели / верхняя граница оценки: ")));
+    QVERIFY2(panel->LabelVerdict->text().contains(verdict), qPrintable(panel->LabelVerdict->text()));
     const QString warnings = panel->LabelWarnings->text();
-    QCOMPARE(warnings != QStringLiteral("Расхождений с классической оценкой нет."), warning);
+    if (notes.isEmpty()) {
+        QCOMPARE(warnings, QStringLiteral("Предупреждений нет."));
+    } else {
+        const QStringList shown = warnings.split(QStringLiteral("\n\n"));
+        QCOMPARE(shown.size(), notes.size());
+        for (qsizetype i = 0; i < notes.size(); ++i)
+            QVERIFY2(shown[i].contains(notes[i]), qPrintable(shown[i]));
+    }
     // The other panels of the side column do not clip a warning.
     QCoreApplication::processEvents();
     QLabel* text = panel->LabelWarnings;
@@ -81,7 +108,7 @@ void TestCrosscheckPanel::panelBesideTheReport()
     const QString report = h.reportText();
     QVERIFY(report.contains(ev.report.Values.value(0)));
     // Filling the panel again changes nothing of the page.
-    panel->showFor(code, page->pageState(), page->outOm);
+    panel->showFor(page->model(), page->pageState(), page->outOm);
     QCOMPARE(h.reportText(), report);
     QCOMPARE(panel->LabelWarnings->text(), warnings);
 

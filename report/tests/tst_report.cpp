@@ -14,6 +14,7 @@
 #include "report/datafolder.h"
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
+#include "report/reportnote.h"
 
 using report::ReplaceTextRTF;
 
@@ -32,6 +33,7 @@ private slots:
     void dataFolderBesideOrInstalled();
     void headingKeptWithWhatFollows_data();
     void headingKeptWithWhatFollows();
+    void noteAfterTheContent();
 };
 
 static QString plain(const QString& html, const QStringList& names, const QStringList& values)
@@ -279,6 +281,36 @@ void TestReport::dataFolderBesideOrInstalled()
     for (const QString& f : folders)
         QVERIFY(QDir(prefix.path()).mkpath(f));
     QCOMPARE(report::dataFolderFor(prefix.filePath(QStringLiteral("bin"))), prefix.filePath(found));
+}
+
+// The program's note follows a report's own content (a table last here, as
+// in the templates), parted by a rule, its heading bold; no notes, nothing.
+void TestReport::noteAfterTheContent()
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p style=\"font-size:11pt\">Отчет</p><table><tr><td>R, Ом</td><td>17.03</td></tr></table>"));
+    const QString before = doc.toPlainText();
+    const int blocks = doc.blockCount();
+    report::appendNote(doc, {});
+    QCOMPARE(doc.toPlainText(), before);
+    QCOMPARE(doc.blockCount(), blocks);
+
+    report::appendNote(doc, {QStringLiteral("Первое."), QStringLiteral("Второе.")});
+    QVERIFY(doc.toPlainText().startsWith(before));
+    QTextBlock last = doc.lastBlock();
+    QCOMPARE(last.text(), QStringLiteral("Второе."));
+    last = last.previous();
+    QCOMPARE(last.text(), QStringLiteral("Первое."));
+    last = last.previous();
+    QCOMPARE(last.text(), report::noteHeading());
+    QVERIFY(last.charFormat().fontWeight() >= QFont::Bold);
+    last = last.previous();
+    QVERIFY(last.text().isEmpty());
+    QVERIFY(last.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
+    // Outside the table: the note is the document's own paragraphs.
+    QVERIFY(!QTextCursor(last).currentTable());
+    // The note's text is plain: the heading's bold does not carry over.
+    QVERIFY(doc.lastBlock().begin().fragment().charFormat().fontWeight() < QFont::Bold);
 }
 
 QTEST_MAIN(TestReport)

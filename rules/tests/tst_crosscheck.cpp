@@ -92,40 +92,50 @@ void TestCrosscheck::warnings_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("args");
-    QTest::addColumn<QStringList>("expected");  // a fragment of each warning, in order; none other may appear
+    QTest::addColumn<QStringList>("expected");  // the warnings' codes, in order; none other may appear
+    QTest::addColumn<int>("position");          // crosscheck::Position
 
-    const QString high = QStringLiteral("больше верхней границы"), low = QStringLiteral("меньше нижней границы"),
-                  spacing = QStringLiteral("меньше 1 м"), group = QStringLiteral("чем у одного заземлителя"),
-                  independent = QStringLiteral("независимых"), rho = QStringLiteral("Удельное сопротивление грунта");
+    using P = crosscheck::Position;
+    const QString high = notes::kRatioHigh, low = notes::kRatioLow, spacing = notes::kSpacingShort,
+                  group = notes::kGroupAboveSingle, independent = notes::kGroupBelowIndependent,
+                  rho = notes::kRhoOutsideModelBand;
     // Well-spread rows: the model within the classical range.
     QTest::newRow("QFC 8 m apart") << "QFC"
-                                   << "la=8" << QStringList{};
+                                   << "la=8" << QStringList{} << int(P::Inside);
     QTest::newRow("QFC 12 m apart") << "QFC"
-                                    << "la=12" << QStringList{};
+                                    << "la=12" << QStringList{} << int(P::Inside);
+    // 4 m: 11.44 ohm against 7.39–9.16 ohm, above the range but within 1.5
+    // of its upper bound; 30 m: 5.94 ohm against 6.95–8.34 ohm, below it but
+    // above 0.7 of its lower bound (and below two independent units).
+    QTest::newRow("QFC 4 m apart") << "QFC"
+                                   << "la=4" << QStringList{} << int(P::AboveInTolerance);
+    QTest::newRow("QFC 30 m apart") << "QFC"
+                                    << "la=30" << QStringList{independent} << int(P::BelowInTolerance);
     // Defaults: two units 17.03 ohm, one alone at most 16.4 ohm.
     QTest::newRow("QFC defaults") << "QFC"
-                                  << "" << QStringList{high, group};
+                                  << "" << QStringList{group, high} << int(P::Above);
     // 100 m apart: 4.64 ohm, two independent units at least 6.9 ohm.
     QTest::newRow("QFC 100 m apart") << "QFC"
-                                     << "la=100" << QStringList{low, independent};
+                                     << "la=100" << QStringList{low, independent} << int(P::Below);
     // ln(2·0.55) is nearly 0: 244 ohm.
     QTest::newRow("QFC 0.55 m apart") << "QFC"
-                                      << "la=0.55" << QStringList{high, spacing, group};
-    QTest::newRow("QFS 43 in local soil, 10 m apart") << "QFS"
-                                                      << "type=43 bedding=local la=10" << QStringList{};
+                                      << "la=0.55" << QStringList{group, high, spacing} << int(P::Above);
+    QTest::newRow("QFS 43 in local soil, 10 m apart")
+        << "QFS"
+        << "type=43 bedding=local la=10" << QStringList{} << int(P::Inside);
     // Chains follow ρ only in a middle band.
     QTest::newRow("QND at 100 ohm·m") << "QND"
-                                      << "pg=100" << QStringList{};
+                                      << "pg=100" << QStringList{} << int(P::AboveInTolerance);
     QTest::newRow("QND at 5 ohm·m") << "QND"
-                                    << "pg=5" << QStringList{low, rho};
+                                    << "pg=5" << QStringList{low, rho} << int(P::Below);
     QTest::newRow("QND at 500 ohm·m") << "QND"
-                                      << "pg=500" << QStringList{rho};
+                                      << "pg=500" << QStringList{rho} << int(P::AboveInTolerance);
     QTest::newRow("QE in wells, defaults") << "QE"
-                                           << "" << QStringList{};
+                                           << "" << QStringList{} << int(P::AboveInTolerance);
     // A single deep well: the model falls 3–4× with depth, the classical
-    // resistance a few per cent; at 200 m it is still 1.66 times the range.
+    // resistance a few per cent; at 200 m it is still well above the range.
     QTest::newRow("QFD one well 200 m deep") << "QFD"
-                                             << "bedding=local hc=200" << QStringList{high};
+                                             << "bedding=local hc=200" << QStringList{high} << int(P::Above);
 }
 
 void TestCrosscheck::warnings()
@@ -133,16 +143,99 @@ void TestCrosscheck::warnings()
     QFETCH(QString, code);
     QFETCH(QString, args);
     QFETCH(QStringList, expected);
+    QFETCH(int, position);
     const Evaluation ev = evaluate(code, args);
     QVERIFY(ev.ok());
-    const std::optional<crosscheck::Crosscheck> c =
-        crosscheck::crosscheck(code, request(*findModel(code), args).options, ev);
+    const QHash<QString, int> options = request(*findModel(code), args).options;
+    const std::optional<crosscheck::Crosscheck> c = crosscheck::crosscheck(code, options, ev);
     QVERIFY(c);
     QCOMPARE(c->model, ev.result(QStringLiteral("outOm")));
     QVERIFY(c->low > 0 && c->low <= c->high);
-    QVERIFY2(c->warnings.size() == expected.size(), qPrintable(c->warnings.join(QLatin1Char('\n'))));
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        QVERIFY2(c->warnings[i].contains(expected[i]), qPrintable(c->warnings[i]));
+    // One ratio: R over the upper bound.
+    QCOMPARE(c->ratio, c->model / c->high);
+    QCOMPARE(int(c->position), position);
+    QStringList codes;
+    for (const notes::Note& n : c->warnings) {
+        codes << QLatin1String(n.code);
+        QVERIFY2(n.text.endsWith(u'.'), qPrintable(n.text));
+    }
+    QCOMPARE(codes, expected);
+    // Only the group above one grounder says the result cannot be; the
+    // others ask for a check.
+    for (const notes::Note& n : c->warnings)
+        QCOMPARE(n.text.contains(QStringLiteral("результат недостоверен")), n.code == notes::kGroupAboveSingle);
+    // The panel's lines name the ratio, with the same figure as a warning
+    // about it.
+    const QStringList lines = crosscheck::summaryLines(*c);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[1].endsWith(QStringLiteral("R по модели / верхняя граница оценки: ") + crosscheck::ratioText(c->ratio)));
+    if (const qsizetype high = expected.indexOf(QLatin1String(notes::kRatioHigh)); high >= 0)
+        QVERIFY(c->warnings[high].text.contains(QStringLiteral(" в ") + crosscheck::ratioText(c->ratio)
+                                                                  + QStringLiteral(" раза больше верхней границы")));
+    QCOMPARE(lines[2].contains(QStringLiteral("в пределах допуска")),
+             c->position == crosscheck::Position::AboveInTolerance
+                 || c->position == crosscheck::Position::BelowInTolerance);
+    // Codes alone: the same codes, no sentences made.
+    const auto bare = crosscheck::crosscheck(code, options, ev, notes::Wording::CodesOnly);
+    QVERIFY(bare);
+    QCOMPARE(notes::codes(bare->warnings), expected.join(u';'));
+    for (const notes::Note& n : bare->warnings)
+        QVERIFY(n.text.isEmpty());
+}
+
+void TestCrosscheck::inputNotes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QStringList>("expected");  // codes of the input notes
+
+    const QString rho = notes::kRhoOutsideSoils, current = notes::kCurrentAboveRecommended;
+    QTest::newRow("QFC start-up") << "QFC"
+                                  << "" << QStringList{};
+    QTest::newRow("QFC 0.05 ohm·m, the band's end") << "QFC"
+                                                    << "pg=0.05" << QStringList{};
+    QTest::newRow("QFC 0.04 ohm·m") << "QFC"
+                                    << "pg=0.04" << QStringList{rho};
+    // QFC: recommended 2.5 A an anode, allowed 5 A.
+    QTest::newRow("QFC 5 A on two anodes") << "QFC"
+                                           << "ia=5" << QStringList{};
+    QTest::newRow("QFC 5.1 A on two anodes") << "QFC"
+                                             << "ia=5.1" << QStringList{current};
+    QTest::newRow("QFC both") << "QFC"
+                              << "pg=200000 ia=10" << QStringList{rho, current};
+    // A well field's limits follow its counts: QFCD 4 A recommended and 8 A
+    // allowed a well.
+    QTest::newRow("QFCD one well, 5 A") << "QFCD"
+                                        << "ia=5" << QStringList{current};
+    QTest::newRow("QFCD two wells, 5 A") << "QFCD"
+                                         << "nc=2 ia=5" << QStringList{};
+    // QNS: the recommended current is the allowed one: never above it.
+    QTest::newRow("QNS at the limit") << "QNS"
+                                      << "ia=6" << QStringList{};
+}
+
+void TestCrosscheck::inputNotes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, args);
+    QFETCH(QStringList, expected);
+    const Model& model = *findModel(code);
+    const Evaluation ev = evaluate(code, args);
+    QVERIFY2(ev.ok(), qPrintable(ev.refusal));
+    const PageState state = stateOf(code, args);
+    QCOMPARE(notes::codes(notes::inputNotes(model, state)), expected.join(u';'));
+    // All the notes: the input notes first, then the second opinion's.
+    const QList<notes::Note> all = notes::notesOf(model, state, ev.result(QStringLiteral("outOm")));
+    QCOMPARE(notes::codes(all.mid(0, expected.size())), expected.join(u';'));
+    const auto c = crosscheck::crosscheck(code, state, ev.result(QStringLiteral("outOm")));
+    QCOMPARE(all.size(), expected.size() + (c ? c->warnings.size() : 0));
+    // A figures-only evaluation (a sweep's point) gives the same.
+    Request figures = request(model, args);
+    figures.full = false;
+    figures.fields = false;
+    const Evaluation fev = model.evaluate(figures);
+    QCOMPARE(notes::codes(notes::notesOf(model, figures.options, fev, c, notes::Wording::CodesOnly)),
+             notes::codes(all));
 }
 
 void TestCrosscheck::notANumber()

@@ -104,5 +104,7 @@ private slots:
     void geometry();
     void warnings_data();
     void warnings();
+    void inputNotes_data();
+    void inputNotes();
     void notANumber();
 };
