@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -65,7 +66,11 @@ void fill(QChartView* view, const ChartData& data)
     QValueAxis* x = newAxis(data.axisTitle, Qt::AlignBottom, chart);
     QValueAxis* ohm = newAxis(QStringLiteral("Сопротивление, Ом"), Qt::AlignLeft, chart);
     QValueAxis* years = newAxis(QStringLiteral("Срок службы, лет"), Qt::AlignRight, chart);
-    x->setLabelFormat(QStringLiteral("%g"));
+    // Labels of at most six significant digits, in exponent form for very
+    // large or small values (a resistivity typed as 1e20 ohm·m gives
+    // resistances of 1e19 ohm): fixed decimals would be cut off.
+    for (QValueAxis* axis : {x, ohm, years})
+        axis->setLabelFormat(QStringLiteral("%g"));
 
     auto* resistance = new QLineSeries;
     resistance->setName(QStringLiteral("Сопротивление, Ом"));
@@ -149,12 +154,19 @@ TChartPanel* TChartPanel::attach(TCalcPage* page)
 }
 
 TChartPanel::TChartPanel(QWidget* parent)
-    : QWidget(parent), countChart(newChartView("countChart")), spacingChart(newChartView("spacingChart"))
+    : QWidget(parent), countChart(newChartView("countChart")), spacingChart(newChartView("spacingChart")),
+      noChart(new QLabel(QStringLiteral("Для этой схемы размещения графики не строятся: на странице нет списка "
+                                        "количества или расстояния."),
+                         this))
 {
+    noChart->setObjectName(QStringLiteral("noChart"));
+    noChart->setWordWrap(true);
+    noChart->hide();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(countChart);
     column->addWidget(spacingChart);
+    column->addWidget(noChart);
 }
 
 void TChartPanel::showDesign(TCalcPage* page)
@@ -173,13 +185,22 @@ void TChartPanel::showDesign(TCalcPage* page)
         return data;
     };
 
-    fill(countChart,
-         chartOf(count, wells ? QStringLiteral("Количество скважин, шт.") : QStringLiteral("Количество анодов, шт.")));
+    // A list the page shows and offers with these options (QE in a trench
+    // holds its counts hidden: no chart of them).
+    const auto offered = [&](const QString& word) {
+        const QWidget* control = word.isEmpty() ? nullptr : page->inputControl(word);
+        return control && control->isVisibleTo(page) && state.enabled(word.toLatin1().constData())
+               && !listItems(page, word).isEmpty();
+    };
+    const bool countOffered = offered(count);
+    countChart->setVisible(countOffered);
+    if (countOffered)
+        fill(countChart, chartOf(count, wells ? QStringLiteral("Количество скважин, шт.")
+                                              : QStringLiteral("Количество анодов, шт.")));
     // A spacing list the page shows and offers with this count.
-    const QWidget* spacing = page->inputControl(QStringLiteral("la"));
-    const bool spacingOffered = spacing && spacing->isVisibleTo(page) && state.enabled("la")
-                                && !listItems(page, QStringLiteral("la")).isEmpty();
+    const bool spacingOffered = offered(QStringLiteral("la"));
     spacingChart->setVisible(spacingOffered);
+    noChart->setVisible(!countOffered && !spacingOffered);
     if (spacingOffered)
         fill(spacingChart, chartOf(QStringLiteral("la"), wells ? QStringLiteral("Расстояние между скважинами, м")
                                                                : QStringLiteral("Расстояние между заземлителями, м")));

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QChartView;
+class QLabel;
 class TCalcPage;
 
 class TChartPanel : public QWidget {
@@ -18,8 +19,9 @@ public:
     // whenever "Расчет" ends with its report shown; nullptr for no page.
     static TChartPanel* attach(TCalcPage* page);
 
-    QChartView* countChart;    // against the count of grounders or wells
+    QChartView* countChart;    // against the count; hidden where the page shows no list of counts
     QChartView* spacingChart;  // against the spacing; hidden where the page has no list of spacings
+    QLabel* noChart;           // says so where neither chart applies (QE in a trench)
 
 private:
     explicit TChartPanel(QWidget* parent = nullptr);

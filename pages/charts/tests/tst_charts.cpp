@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -39,6 +40,8 @@ class TestCharts : public QObject {
 private slots:
     void chartOfTheReportsDesign_data();
     void chartOfTheReportsDesign();
+    void noListNoChart();
+    void axesReadableForAnyValue();
 };
 
 void TestCharts::chartOfTheReportsDesign_data()
@@ -138,6 +141,50 @@ void TestCharts::chartOfTheReportsDesign()
         page->resize(1500, 900);
         QTest::qWait(50);
         page->grab().save(QStringLiteral("%1/chart-%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    }
+}
+
+// QE in a trench holds its counts hidden: neither chart, and a line saying so
+// instead of an empty chart over −1…1.
+void TestCharts::noListNoChart()
+{
+    PageHarness harness(QStringLiteral("QE"));
+    TCalcPage* page = harness.page();
+    auto* panel = page->findChild<TChartPanel*>();
+    QVERIFY(panel);
+    QVERIFY(harness.choose(QStringLiteral("placement"), 1));
+    harness.calculate();
+    QVERIFY2(harness.messages().isEmpty(), qPrintable(harness.messages().join(QLatin1Char('\n'))));
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->countChart->isVisible());
+    QVERIFY(!panel->spacingChart->isVisible());
+    QVERIFY(panel->noChart->isVisible());
+    // Back in wells: the count chart again.
+    QVERIFY(harness.choose(QStringLiteral("placement"), 0));
+    harness.calculate();
+    QVERIFY(panel->countChart->isVisible());
+    QVERIFY(!panel->noChart->isVisible());
+}
+
+// A resistivity of 1e20 ohm·m gives resistances of about 1e19 ohm: the axis
+// labels stay short (exponent form) rather than cut twenty-digit numbers.
+void TestCharts::axesReadableForAnyValue()
+{
+    PageHarness harness(QStringLiteral("QFC"));
+    TCalcPage* page = harness.page();
+    auto* panel = page->findChild<TChartPanel*>();
+    QVERIFY(harness.set(QStringLiteral("pg"), QStringLiteral("100000000000000000000")));
+    harness.calculate();
+    QVERIFY2(harness.messages().isEmpty(), qPrintable(harness.messages().join(QLatin1Char('\n'))));
+    QVERIFY(page->outOm > 1e18);
+    for (QAbstractAxis* axis : panel->countChart->chart()->axes()) {
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        QVERIFY(values);
+        // The labels the axis's format makes of its ends.
+        for (double end : {values->min(), values->max()}) {
+            const QString label = QString::asprintf(values->labelFormat().toLatin1().constData(), end);
+            QVERIFY2(label.size() <= 12, qPrintable(label));
+        }
     }
 }
 
