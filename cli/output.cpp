@@ -158,6 +158,18 @@ public:
         room(32);
         m_at = std::to_chars(m_at, m_at + 32, value).ptr;
     }
+    // The same, its text kept in `last` and copied from there while the
+    // value stays the same bit for bit (a sweep varies one input, and most
+    // results stay as they were from one point to the next).
+    void number(double value, SweepWriter::LastNumber& last)
+    {
+        room(32);
+        if (!last.size || std::memcmp(&last.value, &value, sizeof value) != 0) {
+            last.value = value;
+            last.size = quint8(std::to_chars(last.text, last.text + sizeof last.text, value).ptr - last.text);
+        }
+        m_at = std::copy_n(last.text, last.size, m_at);
+    }
     // A cell: ASCII text without a comma, a quote or a line break as it is,
     // any other through appendCsvField.
     void field(const QString& text)
@@ -551,6 +563,8 @@ void SweepWriter::appendCsvRow(Rows& rows, const Evaluation& ev) const
 {
     while (rows.hints.size() < m_inputs.size())
         rows.hints.append(0);
+    while (rows.lastResults.size() < m_results.size())
+        rows.lastResults.append({});
     CsvLine line(rows.bytes);
     for (qsizetype k = 0; k < m_inputs.size(); ++k) {
         if (k)
@@ -562,7 +576,7 @@ void SweepWriter::appendCsvRow(Rows& rows, const Evaluation& ev) const
         if (!m_inputs.isEmpty() || i)
             line.put(',');
         if (ok && i < ev.results.size())
-            line.number(ev.results[i].value);
+            line.number(ev.results[i].value, rows.lastResults[i]);
     }
     if (!m_inputs.isEmpty() || !m_results.isEmpty())
         line.put(',');

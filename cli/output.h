@@ -43,6 +43,13 @@ public:
     void add(const rules::models::Evaluation& ev);
     void finish();
 
+    // A result's number text as the row before wrote it.
+    struct LastNumber {
+        double value = 0;
+        char text[32] = {};
+        quint8 size = 0;  // 0: none yet
+    };
+
     // Rows made apart from the writer, on any thread, and written later in
     // the order of their points.
     struct Rows {
@@ -53,6 +60,7 @@ public:
         // For each input column, where a point's values held it in the row
         // before (the points of a sweep resolve their inputs in one order).
         QVarLengthArray<qsizetype, 16> hints;
+        QVarLengthArray<LastNumber, 6> lastResults;  // CSV: each result column's last number
     };
     void appendRow(Rows& rows, const rules::models::Evaluation& ev) const;
     // Ends a run of rows made apart: where the output is a device the
