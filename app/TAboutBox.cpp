@@ -1,4 +1,5 @@
 #include "app/TAboutBox.h"
+#include "app/startup.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -74,7 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProductName->setWordWrap(true);
     inner->addWidget(ProductName);
 
-    Version = new QLabel(QStringLiteral("Версия 1.061216"), panel);
+    Version = new QLabel(QStringLiteral("Версия ") + programVersion(), panel);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setAlignment(Qt::AlignCenter);
     inner->addWidget(Version);

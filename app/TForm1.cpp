@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/TAboutBox.h"
 #include "pages/common/zoom.h"
 #include "app/TCatalogTable.h"
@@ -29,7 +31,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Заземлители \"Ладарит\""));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setMinimumSize(1024, 768);
+    // Small enough to fit, with its title bar, a 1366×768 or 1024×768 screen
+    // above a taskbar.
+    setMinimumSize(kMinimumWindowSize);
     resize(1016, 714);
 
     auto* central = new QWidget(this);
@@ -46,9 +50,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Table, &TCatalogTable::cellClicked, this, &TForm1::TableClickCell);
     connect(Table, &TCatalogTable::cellDoubleClicked, this, &TForm1::TableDblClickCell);
     buildPages();
-    // The catalogue keeps its width (530 pixels); the pages take the rest.
+    // The catalogue keeps its width (530 pixels) where the window has room
+    // for it beside a page; the pages take the rest.
     sSplitter1->setStretchFactor(0, 0);
     sSplitter1->setStretchFactor(1, 1);
+    connect(sSplitter1, &QSplitter::splitterMoved, this, [this] { m_catalogMovedByUser = true; });
     buildBottomPanel();
     layout->addWidget(sPanel1);
     buildMenus();
@@ -69,6 +75,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         dialog->raise();
         dialog->activateWindow();
     });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_catalogMovedByUser)
+        placeCatalog();
+}
+
+void TForm1::placeCatalog()
+{
+    // On a narrower window the catalogue gives up width to the page (down to
+    // a share of the window), so a page's inputs and its report fit beside it.
+    constexpr int kCatalogWidth = 530;  // px
+    constexpr int kCatalogLeast = 280;  // px
+    constexpr int kCatalogShare = 28;   // % of the window
+    const int total = sSplitter1->width() - sSplitter1->handleWidth();
+    if (total <= 0)
+        return;
+    const int catalog = std::clamp(total * kCatalogShare / 100, kCatalogLeast, kCatalogWidth);
+    sSplitter1->setSizes({catalog, total - catalog});
 }
 
 void TForm1::buildPages()
@@ -183,6 +210,11 @@ TCalcPage* TForm1::builtPage(int pageIndex) const
 
 void TForm1::TableClickCell(int row, int)
 {
+    // Opened from elsewhere (an input set, the automatic choice), the
+    // catalogue highlights the model of the page it opens.
+    const QModelIndex index = Table->indexOfRealRow(row);
+    if (index.isValid() && (!Table->currentIndex().isValid() || Table->realRowAt(Table->currentIndex()) != row))
+        Table->setCurrentIndex(index);
     LoadDescriptionHTML(row);
     SetComboboxScale(PageControl1->currentIndex(), true);
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "report/titleblock.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -58,6 +60,7 @@ public:
     QAction* MenuOpen;        // "Открыть...": an input set into its page
     QAction* MenuSaveInputs;  // "Сохранить исходные данные...": the active page's input set
     QMenu* MenuRecent;        // input sets opened or saved in this session
+    QAction* MenuProject;  // "Сведения о проекте…": the title block of the reports
     QAction* MenuSaveAs;
     QAction* MenuExit;
     QMenu* N1;
@@ -99,6 +102,10 @@ public:
     // Writes the report of `tab` in the format of filter 1 (RTF), 2 (HTML) or
     // 3 (PDF); any other filter fails. On failure the user gets a message.
     bool saveReport(int tab, const QString& fileName, int filterIndex);
+    // Before the report of `tab` is printed or saved: true when its report
+    // matches the page's inputs, or the user answers yes to `question` after
+    // being told that it does not.
+    bool confirmOutOfDateReport(int tab, const QString& question);
 
     // Input sets (".ladarit"): the active page's model, options and input
     // texts. Opening fills the model's page as a user would type them and
@@ -132,13 +139,34 @@ public:
     // A double-click on a catalogue row: a heading collapses or expands.
     void TableDblClickCell(int row, int col);
 
+    // The project named in the title block of every report (object,
+    // organisation, author); setting it updates every page's preview and
+    // the print dialog.
+    struct Project {
+        QString object;
+        QString organisation;
+        QString author;
+    };
+    const Project& project() const { return m_project; }
+    void setProject(const Project& project);
+    // The title block of a report printed or saved now.
+    report::TitleBlock titleBlock() const;
+    // "Сведения о проекте…": edits the project in its dialog.
+    void MenuProjectClick();
+
     // Menu handlers.
     void MenuCollapseClick(QAction* sender);
     void MenuShowTreeClick();
     void MenuShowTreeFullClick();
     void MenuAboutClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Shares the width between the catalogue and the pages (until the user
+    // moves the line between them).
+    void placeCatalog();
     void buildPages();
     void buildMenus();
     void buildBottomPanel();
@@ -157,4 +185,6 @@ private:
     QStringList m_recentInputSets;  // most recent first; kept for this session only
     QString m_lastSaveFolder;       // where the last report was saved in this run
     bool m_programTabChange = false;
+    bool m_catalogMovedByUser = false;
+    Project m_project;
 };

@@ -25,6 +25,8 @@ void TForm1::buildMenus()
     MenuRecent->setEnabled(false);
     connect(MenuOpen, &QAction::triggered, this, &TForm1::MenuOpenClick);
     connect(MenuSaveInputs, &QAction::triggered, this, &TForm1::MenuSaveInputsClick);
+    MenuProject = item(MenuFile, QStringLiteral("MenuProject"), QStringLiteral("Сведения о проекте…"));
+    connect(MenuProject, &QAction::triggered, this, &TForm1::MenuProjectClick);
     MenuFile->addSeparator();
     MenuSaveAs = item(MenuFile, QStringLiteral("MenuSaveAs"), QStringLiteral("Сохранить как..."));
     connect(MenuFile, &QMenu::aboutToShow, this, &TForm1::MenuFileClick);

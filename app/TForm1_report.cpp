@@ -17,6 +17,7 @@ void TForm1::attachReportForm(TFormHtmlResult* form)
 void TForm1::attachPage(TCalcPage* page)
 {
     page->setEditor(FormHtmlResult->editorFor(page->code()));
+    page->setTitleBlock(titleBlock());
     // A new report takes the zoom choice shown in the selector.
     connect(page, &TCalcPage::reportBuilt, this, [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
     // "Печать" under a page's report runs the print command.

@@ -10,8 +10,10 @@
 #include <QTextEdit>
 
 #include "app/TForm1.h"
+#include "app/reportfile.h"
 #include "pages/common/TFormHtmlResult.h"
 #include "pages/common/calcpage.h"
+#include "pages/common/errormessage.h"
 #include "report/htmlwriter.h"
 #include "report/pdfwriter.h"
 #include "report/rtfwriter.h"
@@ -26,7 +28,6 @@ const QStringList& saveFilters()
                                         QStringLiteral("Документ PDF (*.pdf)")};
     return filters;
 }
-const char* const kSuffixes[] = {"rtf", "htm", "pdf"};
 }  // namespace
 
 void TForm1::MenuFileClick()
@@ -40,24 +41,41 @@ void TForm1::SaveAS()
     const int active = PageControl1->currentIndex();
     if (active < 0 || active >= kCalcPages || !FormHtmlResult)
         return;
+    if (!confirmOutOfDateReport(active, QStringLiteral("Сохранить этот отчет?")))
+        return;
     QFileDialog dialog(this, MenuSaveAs->text());
     // The folder last saved into in this run of the program.
     if (!m_lastSaveFolder.isEmpty())
         dialog.setDirectory(m_lastSaveFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(saveFilters());
-    dialog.setDefaultSuffix(QLatin1String(kSuffixes[0]));
+    dialog.setDefaultSuffix(reportSuffix(ReportFormat::Rtf));
     // A name typed without an extension gets the one of the chosen filter.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         const int index = saveFilters().indexOf(filter);
         if (index >= 0)
-            dialog.setDefaultSuffix(QLatin1String(kSuffixes[index]));
+            dialog.setDefaultSuffix(reportSuffix(ReportFormat(index + 1)));
     });
+    // The model and the date, in the format of the first filter.
+    dialog.selectFile(proposedReportName(calcPage(active)->code(), QDate::currentDate()) + QStringLiteral(".")
+                      + reportSuffix(ReportFormat::Rtf));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString file = dialog.selectedFiles().constFirst();
-    m_lastSaveFolder = QFileInfo(file).absolutePath();
-    saveReport(active, file, saveFilters().indexOf(dialog.selectedNameFilter()) + 1);
+    // A typed extension the program writes decides the format.
+    const ReportFile file =
+        reportFileFor(dialog.selectedFiles().constFirst(), saveFilters().indexOf(dialog.selectedNameFilter()) + 1);
+    m_lastSaveFolder = QFileInfo(file.fileName).absolutePath();
+    saveReport(active, file.fileName, int(file.format));
+}
+
+bool TForm1::confirmOutOfDateReport(int tab, const QString& question)
+{
+    const TCalcPage* page = builtPage(tab);
+    if (!page || !page->reportOutOfDate())
+        return true;
+    return askQuestion(this, QStringLiteral("Исходные данные изменены после расчета: отчет составлен по прежним "
+                                            "данным.\n")
+                                 + question);
 }
 
 bool TForm1::saveReport(int tab, const QString& fileName, int filterIndex)
@@ -76,7 +94,10 @@ bool TForm1::saveReport(int tab, const QString& fileName, int filterIndex)
         break;
     case 3:
         if (TCalcPage* page = calcPage(tab))
-            saved = report::writePdf(doc, fileName, page->printLayout()->pageLayout());
+        {
+            const report::TitleBlock block = titleBlock();
+            saved = report::writePdf(doc, fileName, page->printLayout()->pageLayout(), &block);
+        }
         break;
     default: break;
     }

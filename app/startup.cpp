@@ -16,6 +16,8 @@
 #include "report/datafolder.h"
 #include "rules/messages.h"
 
+QString programVersion() { return QStringLiteral("1.061216"); }
+
 QString applicationTitle() { return QStringLiteral("Заземлители \"Ладарит\""); }
 
 void setupProcess()

@@ -7,6 +7,9 @@ class QWidget;
 
 // The application title.
 QString applicationTitle();
+// The program's version ("1.061216"), shown in the About box and under
+// every page of a report.
+QString programVersion();
 
 // Makes "." the decimal separator of all number formatting and parsing,
 // whatever the system's regional settings, and sets the application title.

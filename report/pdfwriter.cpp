@@ -11,7 +11,7 @@
 
 namespace report {
 
-bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayout& layout)
+bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayout& layout, const TitleBlock* block)
 {
     // The printer writes by file name: render into a scratch file first and
     // hand the finished bytes to the safe save.
@@ -27,7 +27,7 @@ bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayo
         printer.setDocName(doc.metaInformation(QTextDocument::DocumentTitle));
         if (!printer.setPageLayout(layout))
             return false;
-        paintPages(doc, &printer);
+        paintPages(doc, &printer, 0, 0, block);
         if (printer.printerState() == QPrinter::Error)
             return false;
     }

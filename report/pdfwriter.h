@@ -9,8 +9,12 @@ class QTextDocument;
 
 namespace report {
 
+struct TitleBlock;
+
 // Saves `doc` as a PDF file; the target is replaced only by a complete file.
 // Returns false on any failure.
-bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayout& layout);
+// `block`: the project's title block on each page (none when null or empty).
+bool writePdf(const QTextDocument& doc, const QString& fileName, const QPageLayout& layout,
+              const TitleBlock* block = nullptr);
 
 }  // namespace report

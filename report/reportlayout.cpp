@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "report/titleblock.h"
+
 namespace report {
 
 namespace {
@@ -74,7 +76,7 @@ std::unique_ptr<QTextDocument> laidOutPages(const QTextDocument& doc, QPrinter* 
 
 int pageCount(const QTextDocument& doc, QPrinter* printer) { return laidOutPages(doc, printer)->pageCount(); }
 
-bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int toPage)
+bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int toPage, const TitleBlock* block)
 {
     const std::unique_ptr<QTextDocument> copy = laidOutPages(doc, printer);
     const int pages = copy->pageCount();
@@ -98,6 +100,8 @@ bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage, int t
         painter.setClipRect(context.clip);
         copy->documentLayout()->draw(&painter, context);
         painter.restore();
+        if (block)
+            paintTitleBlock(painter, QRectF(QPointF(0, 0), page), *block, i, pages);
     }
     return painter.end() && printer->printerState() != QPrinter::Error;
 }

@@ -12,6 +12,8 @@ class QTextDocument;
 
 namespace report {
 
+struct TitleBlock;
+
 // A copy of `doc` laid out into the printer's pages as they are painted
 // (headings kept with what follows). The document itself is not changed.
 std::unique_ptr<QTextDocument> laidOutPages(const QTextDocument& doc, QPrinter* printer);
@@ -20,8 +22,11 @@ std::unique_ptr<QTextDocument> laidOutPages(const QTextDocument& doc, QPrinter* 
 int pageCount(const QTextDocument& doc, QPrinter* printer);
 
 // Paints pages fromPage … toPage (1-based, inclusive; 0 … 0 for all) of `doc`
-// on `printer`, one printer page each. The document itself is not changed.
-// False when the printer could not be painted on or the job failed.
-bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage = 0, int toPage = 0);
+// on `printer`, one printer page each, with the project's title block in the
+// margins of each (none when `block` is null or empty). The document itself
+// is not changed. False when the printer could not be painted on or the job
+// failed.
+bool paintPages(const QTextDocument& doc, QPrinter* printer, int fromPage = 0, int toPage = 0,
+                const TitleBlock* block = nullptr);
 
 }  // namespace report

@@ -309,7 +309,11 @@ bool fail(Evaluation& ev, Stage stage, const PageError& error)
 }
 }  // namespace
 
-bool numberCheckFailed(Evaluation& ev, Stage stage) { return fail(ev, stage, PageError{ErrorCode::EmptyField}); }
+bool numberCheckFailed(Evaluation& ev, Stage stage, const Input& refused)
+{
+    ev.refusedInput = QLatin1String(refused.word);
+    return fail(ev, stage, PageError{ErrorCode::EmptyField});
+}
 
 bool currentCheck(Evaluation& ev, const Input& current, const std::optional<CurrentLimits>& limits)
 {
@@ -317,7 +321,10 @@ bool currentCheck(Evaluation& ev, const Input& current, const std::optional<Curr
         return true;
     const CurrentVerdict verdict =
         current.isNumber ? checkLoadCurrent(current.value, *limits) : CurrentVerdict::NotANumber;
-    return verdict == CurrentVerdict::Accepted || fail(ev, Stage::LoadCurrent, loadCurrentError(*limits));
+    if (verdict == CurrentVerdict::Accepted)
+        return true;
+    ev.refusedInput = QLatin1String(current.word);
+    return fail(ev, Stage::LoadCurrent, loadCurrentError(*limits));
 }
 
 bool formulaCheck(Evaluation& ev, formulas::CalcStatus status)
@@ -520,7 +527,7 @@ Input readField(const PageState& state, const char* name)
         text = &f->text;
         enabled = f->enabled;
     }
-    Input in{*text, 0, false, enabled};
+    Input in{*text, 0, false, enabled, name};
     in.isNumber = !text->isEmpty() && numtext::tryParse(*text, in.value);  // the value as num() reads it
     return in;
 }
@@ -572,6 +579,7 @@ Evaluation Model::evaluate(const Request& request) const
     ev.outcome = out.outcome;
     ev.refusal = std::move(out.refusal);
     ev.error = std::move(out.error);
+    ev.refusedInput = std::move(out.refusedInput);
     ev.stage = out.stage;
     ev.results = std::move(out.results);
     ev.templateName = std::move(out.templateName);

@@ -202,6 +202,7 @@ struct Input {
     double value = 0;     // the number the text holds; 0 when it holds none
     bool isNumber = false;
     bool enabled = false;
+    const char* word = nullptr;  // the input word read ("pg")
 
     static const QString kNoText;  // the text of an input the state does not have
 };
@@ -212,7 +213,7 @@ inline Input readInput(const PageState& state, const char* name)
     if (!state.hasValues())
         return readField(state, name);
     const Value* v = state.value(name);
-    return v ? Input{v->text, v->number, v->isNumber, v->enabled} : Input{Input::kNoText};
+    return v ? Input{v->text, v->number, v->isNumber, v->enabled, name} : Input{Input::kNoText, 0, false, false, name};
 }
 
 // A count of a page state (a list of whole numbers) as the page reads it: the
@@ -231,12 +232,12 @@ inline int readCount(const PageState& state, const char* name)
 // The number check: every input must hold a number (`stage`: Numbers for the
 // inputs every case reads, LaterNumbers for those of the chosen case).
 // Inline: a calculation runs it three times and more per point.
-bool numberCheckFailed(Evaluation& ev, Stage stage);
+bool numberCheckFailed(Evaluation& ev, Stage stage, const Input& refused);
 inline bool numberCheck(Evaluation& ev, std::initializer_list<const Input*> inputs, Stage stage = Stage::Numbers)
 {
     for (const Input* in : inputs)
         if (!in->isNumber)
-            return numberCheckFailed(ev, stage);
+            return numberCheckFailed(ev, stage, *in);
     return true;
 }
 // The load-current check; no limits: the state has no current check.

@@ -251,6 +251,9 @@ struct Evaluation {
     QString refusal;
     PageError error{ErrorCode::CalcFailed};
     Stage stage = Stage::None;
+    // The input word a number or current check refused ("pg"); empty when
+    // no check named one.
+    QString refusedInput;
     QList<Field> inputs;  // in the page's screen order
     Values values;        // instead, for a request of the figures only: in the order resolved
     // Set once the formula has passed, also when the plausibility test then

@@ -19,6 +19,7 @@
 #include "pages/common/testsupport/guitest.h"
 #include "app/modelcatalog.h"
 #include "app/startup.h"
+#include "pages/common/TFormHtmlResult.h"
 
 namespace {
 const QString kFerro = QStringLiteral("Ферросилидовые анодные заземлители");
@@ -74,6 +75,7 @@ private slots:
     void treeLines();
     void dataFilesExist();
     void missingPicturesFolder();
+    void missingOrDamagedFilesAreNamed();
     void screenshots();
 
 private:
@@ -168,14 +170,21 @@ void TestCatalog::placeInTheWindow()
     QCOMPARE(form->sSplitter1->widget(0), table);
     QCOMPARE(form->sSplitter1->widget(1), form->PageControl1);
     QCOMPARE(table->objectName(), QStringLiteral("Table"));
-    // 530 pixels wide once the window is wide enough (the test screen is
-    // narrower than the window's minimum); more width goes to the pages.
+    // 530 pixels wide on a wide window; on a narrower one it gives up width
+    // to the page (down to 280 pixels), so a page's inputs and report fit.
     form->setWindowState(Qt::WindowNoState);
-    for (int w : {1100, 1400}) {
+    for (const auto& [w, catalogue] : {std::pair{1024, 285}, std::pair{1366, 381}, std::pair{1920, 530}, std::pair{2400, 530}}) {
         form->resize(w, 800);
         QTRY_COMPARE(form->sSplitter1->width(), form->centralWidget()->width());
-        QCOMPARE(table->width(), 530);
+        QVERIFY2(qAbs(table->width() - catalogue) <= 2, qPrintable(QString::number(table->width())));
+        QCOMPARE(table->width() + form->PageControl1->width() + form->sSplitter1->handleWidth(), form->sSplitter1->width());
     }
+    // Once the user moves the line between them, it stays where it was put.
+    form->sSplitter1->setSizes({450, form->sSplitter1->width() - 450});
+    emit form->sSplitter1->splitterMoved(450, 1);
+    form->resize(1500, 800);
+    QTRY_COMPARE(form->sSplitter1->width(), form->centralWidget()->width());
+    QCOMPARE(table->width(), 450);
     QCOMPARE(table->columnWidth(0), 40);
     QCOMPARE(table->columnWidth(1), 90);
     QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -450,10 +459,79 @@ void TestCatalog::missingPicturesFolder()
             QCOMPARE(t.indexOfRealRow(row, 2).data().toString(), modelText(modelEntryOfRow(row)));
     }
     QVERIFY(!t.viewport()->grab().isNull());
+    // The missing pictures are named together, in one box.
+    QStringList missing;
+    for (const char* key : ModelIconKeys)
+        missing << empty.path() + QStringLiteral("/PreviewIcons/%1.png").arg(QLatin1String(key));
+    QTRY_COMPARE(fixture->messages, QStringList{QStringLiteral("Не удалось найти файлы:\r\n") + missing.join("\r\n")});
+    fixture->clear();
 
-    // A single missing picture in the program's own folder leaves its cell empty.
+    // A single missing picture in the program's own folder leaves its cell
+    // empty and is named once, however often it is asked for.
+    const QString file = form->Path + QStringLiteral("PreviewIcons/no-such-model.png");
     table->DrawImageFromFile(1, 2, QStringLiteral("no-such-model"));
+    table->DrawImageFromFile(1, 4, QStringLiteral("no-such-model"));
     QVERIFY(table->indexOfRealRow(2, 1).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QTRY_COMPARE(fixture->messages, QStringList{QStringLiteral("Не удалось найти файл:\r\n") + file});
+    table->DrawImageFromFile(1, 2, QStringLiteral("no-such-model"));
+    QTest::qWait(20);
+    QCOMPARE(fixture->messages.size(), 1);
+    fixture->clear();
+}
+
+// A reference page that is missing or no readable page is named the first
+// time its row is chosen (its pane stays blank); a product sheet that is
+// missing or damaged is named at each print command, which otherwise would
+// do nothing.
+void TestCatalog::missingOrDamagedFilesAreNamed()
+{
+    TFormHtmlResult reports;
+    form->attachReportForm(&reports);
+    QTemporaryDir data;
+    QDir dir(data.path());
+    QVERIFY(dir.mkpath(QStringLiteral("Details")) && dir.mkpath(QStringLiteral("Preview")));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    QFile page(form->Path + QStringLiteral("Details/qfs.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    write(QStringLiteral("Details/qfs.html"), page.readAll().left(300));  // cut short
+    write(QStringLiteral("Preview/qfs.tpl"), QByteArray("<html><body>\xff\xfe</body></html>"));  // not UTF-8
+    form->Path = data.path() + QLatin1Char('/');
+    const QString qfcPage = form->Path + QStringLiteral("Details/qfc.html");
+    const QString qfsPage = form->Path + QStringLiteral("Details/qfs.html");
+
+    clickRow(3);  // QFC: no reference page
+    QTRY_COMPARE(fixture->messages, QStringList{QStringLiteral("Не удалось найти файл:\r\n") + qfcPage});
+    QVERIFY(form->HtmlViewer1->toPlainText().isEmpty());
+    clickRow(2);  // QFS: a damaged one
+    QTRY_COMPARE(fixture->messages.size(), 2);
+    QCOMPARE(fixture->messages[1], QStringLiteral("Не удалось прочитать файл:\r\n") + qfsPage);
+    QVERIFY(form->HtmlViewer1->toPlainText().isEmpty());
+    clickRow(3);
+    clickRow(2);
+    QTest::qWait(20);
+    QCOMPARE(fixture->messages.size(), 2);
+    fixture->clear();
+
+    // On the reference tab "Печать" prints the chosen model's sheet.
+    form->PageControl1->setCurrentIndex(14);
+    form->MenuPrintsClick();  // QFS: damaged
+    QCOMPARE(fixture->messages,
+             QStringList{QStringLiteral("Не удалось прочитать файл:\r\n") + form->Path + QStringLiteral("Preview/qfs.tpl")});
+    clickRow(3);
+    form->PageControl1->setCurrentIndex(14);
+    form->MenuPrintsClick();  // QFC: missing
+    form->MenuPrintsClick();
+    const QString sheet = QStringLiteral("Не удалось найти файл:\r\n") + form->Path + QStringLiteral("Preview/qfc.tpl");
+    QCOMPARE(fixture->messages.mid(1), (QStringList{sheet, sheet}));
+    QVERIFY(fixture->modalDialogs.isEmpty());
+    fixture->clear();
+    // The window goes before the report form it was given.
+    table = nullptr;
+    form.reset();
 }
 
 void TestCatalog::screenshots()

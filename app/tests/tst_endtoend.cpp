@@ -25,17 +25,23 @@
 using namespace rules::models;
 
 namespace {
-// A picture of the window for a person to look at (not an assertion), when
-// LADARIT_SHOTS names a folder: <folder>/endtoend-<model>.png.
+// Pictures of the window for a person to look at (not assertions), when
+// LADARIT_SHOTS names a folder: <folder>/endtoend-<model>-<size>.png at the
+// window's start-up size, a common laptop's and a full-HD screen's.
 void reviewShot(TForm1& form, const char* code)
 {
     const QString dir = qEnvironmentVariable("LADARIT_SHOTS");
     if (dir.isEmpty())
         return;
     form.setWindowState(Qt::WindowNoState);
-    form.resize(1280, 960);
-    QTest::qWait(100);
-    form.grab().save(dir + QStringLiteral("/endtoend-") + QLatin1String(code) + QStringLiteral(".png"));
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        form.resize(size);
+        QTest::qWait(150);
+        form.grab().save(QStringLiteral("%1/endtoend-%2-%3x%4.png")
+                             .arg(dir, QLatin1String(code))
+                             .arg(size.width())
+                             .arg(size.height()));
+    }
 }
 }  // namespace
 

@@ -140,7 +140,8 @@ void TestMainWindow::windowAndMenus()
         form->windowTitle(),
         QStringLiteral("Ориентировочный расчет сопротивления растеканию тока с заземлителей \"Ладарит\" (Версия 1)"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Заземлители \"Ладарит\""));
-    QCOMPARE(form->minimumSize(), QSize(1024, 768));
+    // Within 1024×700: the whole window fits a 768-line screen with its title bar and a taskbar.
+    QVERIFY(form->minimumSize().width() <= 1024 && form->minimumSize().height() <= 700);
     QVERIFY(form->windowState() & Qt::WindowMaximized);
     QVERIFY(form->Path.endsWith(QStringLiteral("/Datas/")));
     QCOMPARE(form->Path, QCoreApplication::applicationDirPath() + QStringLiteral("/Datas/"));

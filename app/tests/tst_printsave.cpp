@@ -1,9 +1,11 @@
 // The main window's print command and "Сохранить как...".
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "app/TForm1.h"
+#include "app/reportfile.h"
 #include "pages/common/TFormHtmlResult.h"
 #include "pages/common/TFormPrints.h"
 #include "pages/common/radiogroup.h"
@@ -40,6 +43,10 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void saveDialog();
     void saveDialogStartsInTheLastFolder();
+    void typedExtensionDecidesTheFormat_data();
+    void typedExtensionDecidesTheFormat();
+    void outOfDateReportAskedBeforePrintOrSave();
+    void titleBlockOnEveryPdfPage();
     void reviewShots();
 
 private:
@@ -285,6 +292,119 @@ void TestPrintSave::saveDialogStartsInTheLastFolder()
     QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("second.rtf"))));
     fixture->clear();
+}
+
+void TestPrintSave::typedExtensionDecidesTheFormat_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");  // 1 RTF, 2 HTML, 3 PDF
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("starts");  // the written file's first bytes
+
+    QTest::newRow("pdf under the RTF filter") << "report.pdf" << 1 << "report.pdf" << QByteArray("%PDF");
+    QTest::newRow("PDF in capitals") << "report.PDF" << 1 << "report.PDF" << QByteArray("%PDF");
+    QTest::newRow("htm under the PDF filter") << "report.htm" << 3 << "report.htm" << QByteArray("<!DOCTYPE");
+    QTest::newRow("html under the RTF filter") << "report.html" << 1 << "report.html" << QByteArray("<!DOCTYPE");
+    QTest::newRow("rtf under the HTML filter") << "report.rtf" << 2 << "report.rtf" << QByteArray("{\\rtf");
+    QTest::newRow("no extension, PDF filter") << "report" << 3 << "report.pdf" << QByteArray("%PDF");
+    QTest::newRow("another extension gets the filter's")
+        << "report.v2" << 2 << "report.v2.htm" << QByteArray("<!DOCTYPE");
+}
+
+void TestPrintSave::typedExtensionDecidesTheFormat()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, starts);
+    computeQfc();
+    QTemporaryDir dir;
+    QString proposed;
+    fixture->onModal = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        proposed = nameEdit->text();
+        // The filter chosen in its list, as a user does.
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        types->setCurrentIndex(filter - 1);
+        emit types->activated(filter - 1);
+        emit types->textActivated(types->currentText());
+        nameEdit->setText(dir.filePath(typed));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    form->SaveAS();
+    // The model and today's date are proposed.
+    QCOMPARE(proposed, proposedReportName(QStringLiteral("QFC"), QDate::currentDate()) + QStringLiteral(".rtf"));
+    QVERIFY(proposed.startsWith(QStringLiteral("QFC_")));
+    QFile file(dir.filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(QDir(dir.path()).entryList(QDir::Files).join(u' ')));
+    QVERIFY2(file.read(16).toUpper().startsWith(starts.toUpper()), qPrintable(written));
+    // Nothing under another name (an HTML report writes its pictures beside it).
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("report*")}, QDir::Files), QStringList{written});
+    fixture->clear();
+}
+
+void TestPrintSave::outOfDateReportAskedBeforePrintOrSave()
+{
+    computeQfc();
+    TFrameQFC* page = qfcPage(*form);
+    // A report that matches its inputs: no question.
+    form->MenuPrintsClick();
+    QVERIFY(fixture->questions.isEmpty());
+    fixture->clear();
+
+    page->sEdit2->setText(QStringLiteral("150"));  // the resistivity, after "Расчет"
+    QCoreApplication::processEvents();
+    QVERIFY(page->reportOutOfDate());
+    fixture->answer = false;  // "Нет": nothing opens
+    page->ButtonPrint->click();
+    QCOMPARE(fixture->questions.size(), 1);
+    QVERIFY(fixture->questions.first().contains(QStringLiteral("Печатать этот отчет?")));
+    QVERIFY(fixture->modalDialogs.isEmpty());
+    form->SaveAS();
+    QCOMPARE(fixture->questions.size(), 2);
+    QVERIFY(fixture->questions.last().contains(QStringLiteral("Сохранить этот отчет?")));
+    QVERIFY(fixture->modalDialogs.isEmpty());
+
+    fixture->answer = true;  // "Да": the print dialog opens with the marked report
+    page->ButtonPrint->click();
+    QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
+    fixture->clear();
+}
+
+void TestPrintSave::titleBlockOnEveryPdfPage()
+{
+    computeQfc();
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    const QString titled = dir.filePath(QStringLiteral("titled.pdf"));
+    QVERIFY(form->saveReport(1, plain, 3));  // no project: nothing added
+    form->setProject({QStringLiteral("МГ «Север», КП 112"), QStringLiteral("ООО «Проект»"), QStringLiteral("Иванов")});
+    QCOMPARE(qfcPage(*form)->titleBlock().object, QStringLiteral("МГ «Север», КП 112"));
+    QVERIFY(form->saveReport(1, titled, 3));
+    const auto text = [](const QString& file) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        return p.waitForFinished() ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    };
+    const QString withBlock = text(titled);
+    if (withBlock.isEmpty())
+        QSKIP("pdftotext is not installed");
+    const QString without = text(plain);
+    QVERIFY(!without.contains(QStringLiteral("Лист 1 из")));
+    QVERIFY(!without.contains(QStringLiteral("Объект:")));
+    const int pages = withBlock.count(QLatin1Char('\f'));
+    QVERIFY(pages >= 1);
+    for (int n = 1; n <= pages; ++n)
+        QVERIFY2(withBlock.contains(QStringLiteral("Лист %1 из %2").arg(n).arg(pages)), qPrintable(withBlock));
+    QCOMPARE(withBlock.count(QStringLiteral("Объект: МГ «Север», КП 112")), pages);
+    QVERIFY(withBlock.contains(QStringLiteral("Составил: Иванов")));
+    QVERIFY(withBlock.contains(QStringLiteral("«Ладарит», версия")));
+    QVERIFY(withBlock.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
 // Review pictures (not assertions): the print dialog with a two-page report

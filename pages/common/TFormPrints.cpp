@@ -59,11 +59,18 @@ QSpinBox* newSpin(const char* name, int tag, int minimum, int value)
 }
 }  // namespace
 
+QString TFormPrints::noPrinterText()
+{
+    return QStringLiteral("Принтер не найден: установите принтер в системе, чтобы напечатать отчет.");
+}
+
 TFormPrints::TFormPrints(QWidget* parent) : QDialog(parent), RVPrint1(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("FormPrints"));
     setWindowTitle(QStringLiteral("Печать"));
-    setMinimumSize(1024, 768);
+    // Small enough to fit, with its title bar, a 1366×768 or 1024×768 screen
+    // above a taskbar.
+    setMinimumSize(kMinimumWindowSize);
     RVPrint1->setPageSize(QPageSize(QPageSize::A4));
     RVPrint1->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 
@@ -75,6 +82,7 @@ TFormPrints::TFormPrints(QWidget* parent) : QDialog(parent), RVPrint1(new QPrint
     auto* right = new QVBoxLayout;
     RVPrintPreview1 = new QPrintPreviewWidget(RVPrint1, this);
     RVPrintPreview1->setObjectName(QStringLiteral("RVPrintPreview1"));
+    keepPreviewSteady(RVPrintPreview1);
     connect(RVPrintPreview1, &QPrintPreviewWidget::paintRequested, this, &TFormPrints::paintSource);
     right->addWidget(RVPrintPreview1, 1);
 
@@ -148,8 +156,7 @@ void TFormPrints::buildLeftPanel(QVBoxLayout* panel)
     cbListPrinters = new QComboBox(printerBox);
     cbListPrinters->setObjectName(QStringLiteral("cbListPrinters"));
     printerLayout->addWidget(cbListPrinters);
-    LabelNoPrinter = new QLabel(
-        QStringLiteral("Принтер не найден: установите принтер в системе, чтобы напечатать отчет."), printerBox);
+    LabelNoPrinter = new QLabel(noPrinterText(), printerBox);
     LabelNoPrinter->setObjectName(QStringLiteral("LabelNoPrinter"));
     LabelNoPrinter->setWordWrap(true);
     LabelNoPrinter->setStyleSheet(QStringLiteral("color: #A00000;"));
@@ -202,6 +209,9 @@ void TFormPrints::SetSource(int PageIndex, bool isChange)
 {
     if (PageIndex >= 0 && PageIndex <= 14 && m_reports)
         PrintSource = m_reports->editorForTab(PageIndex);
+    // The project's title block goes on calculation reports, not on the
+    // product sheets of the reference tab (14).
+    m_sourceIsReport = PageIndex >= 0 && PageIndex < 14;
     relayout();
     if (isChange || PageIndex != LastSourceIndex) {
         LastSourceIndex = PageIndex;
@@ -217,8 +227,10 @@ int TFormPrints::pageCount() const { return RVPrintPreview1->pageCount(); }
 void TFormPrints::paintSource(QPrinter* printer)
 {
     if (PrintSource)
-        report::paintPages(*PrintSource->document(), printer);
+        report::paintPages(*PrintSource->document(), printer, 0, 0, sourceTitleBlock());
 }
+
+const report::TitleBlock* TFormPrints::sourceTitleBlock() const { return m_sourceIsReport ? &m_titleBlock : nullptr; }
 
 void TFormPrints::relayout()
 {
@@ -342,7 +354,7 @@ void TFormPrints::ButtonPrintClick()
     RVPrint1->setDocName(QString());
     RVPrint1->setCopyCount(qMax(1, sSpinEditCopy->value()));
     RVPrint1->setCollateCopies(cbCopyes->isChecked());
-    if (report::paintPages(*PrintSource->document(), RVPrint1))
+    if (report::paintPages(*PrintSource->document(), RVPrint1, 0, 0, sourceTitleBlock()))
         return;
     const QString printer =
         RVPrint1->outputFormat() == QPrinter::NativeFormat ? RVPrint1->printerName() : RVPrint1->outputFileName();

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "report/titleblock.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -43,11 +45,16 @@ public:
     QLabel* LabelPage;
     QComboBox* sComboBoxScale;
 
+    // What LabelNoPrinter says (also the tooltip of a page's "Печать").
+    static QString noPrinterText();
+
     QTextEdit* PrintSource = nullptr;  // editor whose document is laid out
     int LastSourceIndex = -1;          // tab whose pages were last reset
 
     // The editors of the report form, by tab index.
     void setReportForm(TFormHtmlResult* form) { m_reports = form; }
+    // The project's title block on each page of a calculation's report.
+    void setTitleBlock(const report::TitleBlock& block) { m_titleBlock = block; }
 
     // Chooses the document of tab `PageIndex` (0 … 14) and lays it out; a
     // change of tab, or isChange, starts again at page 1.
@@ -90,6 +97,10 @@ private:
     void showPageState();
     void paintSource(QPrinter* printer);
 
+    const report::TitleBlock* sourceTitleBlock() const;
+
     QPrinter* RVPrint1;
     TFormHtmlResult* m_reports = nullptr;
+    report::TitleBlock m_titleBlock;
+    bool m_sourceIsReport = false;
 };

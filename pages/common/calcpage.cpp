@@ -6,19 +6,27 @@
 #include <QTextEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "pages/common/TFormPrints.h"
 #include "pages/common/errormessage.h"
 #include "pages/common/radiogroup.h"
+#include "pages/common/zoom.h"
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
 #include "text/numtext.h"
@@ -26,6 +34,13 @@
 namespace {
 // Page margins of every report, mm.
 constexpr double kReportMarginMm = 20.0;
+// The input column: never narrower (px) than a label column beside the
+// 130-pixel fields, and at most this share of the page (%) unless the user
+// widens it.
+constexpr int kInputColumnMin = 320;
+constexpr int kInputShareMax = 40;
+// The look of a field a check refused, until its text changes.
+const char* const kRefusedLook = "background-color: #ffd9d9;";
 
 const rules::models::Model& modelOf(const QString& code)
 {
@@ -53,60 +68,107 @@ TCalcPage::TCalcPage(const QString& code, QWidget* parent)
     sLabel8->setStyleSheet(QStringLiteral("color: #0000FF;"));
     layout->addWidget(sLabel8);
 
-    QFCGroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), this);
+    // Inputs on the left, results on the right: the report keeps the width
+    // the inputs leave, and the user can move the line between them.
+    m_pageSplit = new QSplitter(Qt::Horizontal, this);
+    m_pageSplit->setObjectName(QStringLiteral("SplitterPage"));
+    m_pageSplit->setChildrenCollapsible(false);
+    m_pageSplit->addWidget(buildInputColumn());
+    m_pageSplit->addWidget(buildResultColumn());
+    m_pageSplit->setStretchFactor(0, 0);
+    m_pageSplit->setStretchFactor(1, 1);
+    layout->addWidget(m_pageSplit, 1);
+    connect(m_pageSplit, &QSplitter::splitterMoved, this, [this] { m_splitMovedByUser = true; });
+
+    // Inputs may change in a chain of handlers: the report is compared with
+    // them once the chain has run.
+    m_staleCheck.setSingleShot(true);
+    m_staleCheck.setInterval(0);
+    connect(&m_staleCheck, &QTimer::timeout, this, &TCalcPage::updateStaleMark);
+
+    setReportShown(false);
+}
+
+QWidget* TCalcPage::buildInputColumn()
+{
+    // The inputs scroll on their own when the page is lower than they are.
+    m_inputScroll = new QScrollArea;
+    m_inputScroll->setObjectName(QStringLiteral("ScrollInputs"));
+    m_inputScroll->setFrameShape(QFrame::NoFrame);
+    m_inputScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_inputScroll->setWidgetResizable(true);
+    auto* inputs = new QWidget;
+    inputs->setObjectName(QStringLiteral("PanelInputs"));
+    auto* column = new QVBoxLayout(inputs);
+    column->setContentsMargins(0, 0, 4, 0);
+
+    QFCGroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), inputs);
     QFCGroupBox1->setObjectName(QStringLiteral("QFCGroupBox1"));
     m_inputGrid = new QGridLayout(QFCGroupBox1);
     m_inputGrid->setColumnStretch(0, 1);
-    layout->addWidget(QFCGroupBox1);
+    column->addWidget(QFCGroupBox1);
 
-    QFCGroupBox2 = new QGroupBox(QStringLiteral("Настройка параметров"), this);
+    QFCGroupBox2 = new QGroupBox(QStringLiteral("Настройка параметров"), inputs);
     QFCGroupBox2->setObjectName(QStringLiteral("QFCGroupBox2"));
-    m_optionRow = new QHBoxLayout(QFCGroupBox2);
-    layout->addWidget(QFCGroupBox2);
+    m_optionColumn = new QVBoxLayout(QFCGroupBox2);
+    column->addWidget(QFCGroupBox2);
 
-    calcButton = new QPushButton(QStringLiteral("Расчет"), this);
+    calcButton = new QPushButton(QStringLiteral("Расчет"), inputs);
     calcButton->setObjectName(QStringLiteral("Button") + m_model.code);
-    layout->addWidget(calcButton);
+    column->addWidget(calcButton);
     connect(calcButton, &QPushButton::clicked, this, &TCalcPage::Calculate);
+    column->addStretch(1);
 
-    PanelPrint = new QWidget(this);
+    m_inputScroll->setWidget(inputs);
+    // Never narrower than a label column beside the 130-pixel fields.
+    m_inputScroll->setMinimumWidth(kInputColumnMin);
+    return m_inputScroll;
+}
+
+QWidget* TCalcPage::buildResultColumn()
+{
+    auto* results = new QWidget;
+    results->setObjectName(QStringLiteral("PanelResults"));
+    auto* column = new QVBoxLayout(results);
+    column->setContentsMargins(4, 0, 0, 0);
+
+    // Over the report while the inputs differ from those it was made from.
+    LabelStale = new QLabel(staleReportText(), results);
+    LabelStale->setObjectName(QStringLiteral("LabelStale"));
+    LabelStale->setWordWrap(true);
+    LabelStale->setStyleSheet(
+        QStringLiteral("background: #fff3b0; color: #7a4a00; border: 1px solid #d9a400; padding: 4px;"));
+    LabelStale->hide();
+    column->addWidget(LabelStale);
+
+    // The report and each panel about the result on a tab of its own, so
+    // each gets the column's whole width; "Печать" right of the tabs.
+    m_resultTabs = new QTabWidget(results);
+    m_resultTabs->setObjectName(QStringLiteral("TabsResult"));
+    m_resultTabs->setDocumentMode(true);
+    PanelPrint = new QWidget(results);
     PanelPrint->setObjectName(QStringLiteral("PanelPrint"));
-    PanelPrint->setFixedHeight(35);
     auto* panel = new QHBoxLayout(PanelPrint);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addStretch();
+    panel->setContentsMargins(0, 0, 0, 2);
     ButtonPrint = new QPushButton(QStringLiteral("Печать"), PanelPrint);
     ButtonPrint->setObjectName(QStringLiteral("ButtonPrint"));
     panel->addWidget(ButtonPrint);
     connect(ButtonPrint, &QPushButton::clicked, this, [this] { emit printRequested(ButtonPrint); });
-    layout->addWidget(PanelPrint);
-
-    // The report preview, and beside it a column of panels about the result.
-    auto* reportRow = new QHBoxLayout;
-    RVPrintPreview1 = new QPrintPreviewWidget(m_printer, this);
+    m_resultTabs->setCornerWidget(PanelPrint, Qt::TopRightCorner);
+    auto* reportTab = new QWidget;
+    reportTab->setObjectName(QStringLiteral("TabReport"));
+    auto* reportLayout = new QVBoxLayout(reportTab);
+    reportLayout->setContentsMargins(0, 0, 0, 0);
+    RVPrintPreview1 = new QPrintPreviewWidget(m_printer, reportTab);
     RVPrintPreview1->setObjectName(QStringLiteral("RVPrintPreview1"));
+    keepPreviewSteady(RVPrintPreview1);
     connect(RVPrintPreview1, &QPrintPreviewWidget::paintRequested, this, &TCalcPage::paintReport);
-    reportRow->addWidget(RVPrintPreview1, 1);
-    // The column scrolls when its panels are taller than the report row (a
-    // screen of 1024 lines and less).
-    m_sideScroll = new QScrollArea(this);
-    m_sideScroll->setObjectName(QStringLiteral("ScrollSide"));
-    m_sideScroll->setFrameShape(QFrame::NoFrame);
-    m_sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_sideScroll->setWidgetResizable(true);
-    PanelSide = new QWidget;
-    PanelSide->setObjectName(QStringLiteral("PanelSide"));
-    m_sideColumn = new QVBoxLayout(PanelSide);
-    m_sideColumn->setContentsMargins(0, 0, 0, 0);
-    m_sideColumn->addStretch(1);
-    m_sideScroll->setWidget(PanelSide);
-    m_sideScroll->hide();  // shown with the report once it holds a panel
-    reportRow->addWidget(m_sideScroll, 0);
-    layout->addLayout(reportRow, 1);
-    layout->addStretch(0);
-
-    setReportShown(false);
+    reportLayout->addWidget(RVPrintPreview1);
+    m_resultTabs->addTab(reportTab, QStringLiteral("Отчет"));
+    column->addWidget(m_resultTabs, 1);
+    return results;
 }
+
 
 TCalcPage::~TCalcPage()
 {
@@ -126,10 +188,17 @@ void TCalcPage::setReportDocument(QTextDocument* document)
     RVPrintPreview1->updatePreview();
 }
 
+void TCalcPage::setTitleBlock(const report::TitleBlock& block)
+{
+    m_titleBlock = block;
+    if (m_report && reportShown())
+        RVPrintPreview1->updatePreview();
+}
+
 void TCalcPage::paintReport(QPrinter* printer)
 {
     if (m_report)
-        report::paintPages(*m_report, printer);
+        report::paintPages(*m_report, printer, 0, 0, &m_titleBlock);
 }
 
 void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStringList& Names,
@@ -178,16 +247,54 @@ void TCalcPage::setReportShown(bool shown)
 {
     RVPrintPreview1->setVisible(shown);
     PanelPrint->setVisible(shown);
-    m_sideScroll->setVisible(shown && m_sideColumn->count() > 1);
+    m_resultTabs->setVisible(shown);
+    // "Печать" opens the print dialog either way, which then says that no
+    // printer is installed; the button says it before it is pressed.
+    if (shown)
+        ButtonPrint->setToolTip(QPrinterInfo::availablePrinterNames().isEmpty() ? TFormPrints::noPrinterText()
+                                                                                : QString());
+    updateStaleMark();
 }
 
-void TCalcPage::addSidePanel(QWidget* panel)
+void TCalcPage::addSidePanel(QWidget* panel, const QString& caption)
 {
-    panel->setParent(PanelSide);
-    m_sideColumn->insertWidget(m_sideColumn->count() - 1, panel);
-    // As wide as the widest panel, with room for the vertical scroll bar.
-    m_sideScroll->setFixedWidth(PanelSide->sizeHint().width() + m_sideScroll->verticalScrollBar()->sizeHint().width());
-    m_sideScroll->setVisible(reportShown());
+    // A panel taller than the column scrolls on its tab.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panel);
+    m_resultTabs->addTab(scroll, caption);
+}
+
+void TCalcPage::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in an input or an option (which pass it on unused) runs "Расчет".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && focus && m_inputScroll->isAncestorOf(focus) && calcButton->isEnabled()) {
+        calcButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TCalcPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_splitMovedByUser)
+        placeSplit();
+}
+
+void TCalcPage::placeSplit()
+{
+    // The inputs as wide as they ask, within a share of the page that leaves
+    // the report most of the width; the user's own split is kept.
+    const int total = m_pageSplit->width() - m_pageSplit->handleWidth();
+    if (total <= 0)
+        return;
+    const int wanted = m_inputScroll->widget()->sizeHint().width() + m_inputScroll->verticalScrollBar()->sizeHint().width();
+    const int left = std::clamp(wanted, kInputColumnMin, std::max(kInputColumnMin, total * kInputShareMax / 100));
+    m_pageSplit->setSizes({left, total - left});
 }
 
 QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QWidget* control)
@@ -207,7 +314,7 @@ QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QW
 void TCalcPage::addOptionGroup(QWidget* group)
 {
     group->setParent(QFCGroupBox2);
-    m_optionRow->addWidget(group);
+    m_optionColumn->addWidget(group);
 }
 
 QComboBox* TCalcPage::newList(const char* name, bool editable)
@@ -247,13 +354,67 @@ void TCalcPage::bindInput(const char* word, QWidget* control, QLabel* label, QWi
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
     m_inputs << InputBinding{QLatin1String(word), control, label, panel};
+    const auto changed = [this, control] { inputChanged(control); };
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentTextChanged, this, changed);
 }
+
+void TCalcPage::inputChanged(QWidget* control)
+{
+    if (control == m_refusedControl) {
+        m_refusedControl->setStyleSheet(QString());
+        m_refusedControl = nullptr;
+    }
+    if (reportShown())
+        m_staleCheck.start();
+}
+
+void TCalcPage::markRefused(const QString& word)
+{
+    QWidget* control = inputControl(word);
+    if (!control)
+        return;
+    if (m_refusedControl && m_refusedControl != control)
+        m_refusedControl->setStyleSheet(QString());
+    m_refusedControl = control;
+    control->setStyleSheet(QLatin1String(kRefusedLook));
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+QString TCalcPage::staleReportText() { return QStringLiteral("Исходные данные изменены после расчета — нажмите «Расчет»"); }
+
+QString TCalcPage::stateSignature() const
+{
+    // What the report is made from: the options chosen and each input's
+    // text and whether it takes part.
+    const rules::models::PageState state = pageState();
+    QString signature;
+    for (auto o = state.options.cbegin(); o != state.options.cend(); ++o)
+        signature += o.key() + QLatin1Char('=') + QString::number(o.value()) + QLatin1Char('\n');
+    for (const rules::models::Field& f : state.inputs)
+        signature += f.name + QLatin1Char(f.enabled ? '=' : '~') + f.text + QLatin1Char('\n');
+    return signature;
+}
+
+bool TCalcPage::reportOutOfDate() const { return reportShown() && stateSignature() != m_reportSignature; }
+
+void TCalcPage::updateStaleMark() { LabelStale->setVisible(reportOutOfDate()); }
 
 bool TCalcPage::inState(const InputBinding& b) const { return !b.panel || !b.panel->isHidden(); }
 
 void TCalcPage::bindOption(const char* name, TRadioGroup* group)
 {
     m_options << OptionBinding{QLatin1String(name), group};
+    connect(group, &TRadioGroup::clicked, this, [this] {
+        if (reportShown())
+            m_staleCheck.start();
+    });
 }
 
 bool TCalcPage::setInput(const QString& word, const QString& text)
@@ -391,14 +552,7 @@ void TCalcPage::refuseCurrent(const rules::PageError& error)
 {
     showError(error);
     setReportShown(false);
-    QWidget* current = inputControl(QStringLiteral("ia"));
-    if (!current)
-        return;
-    current->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(current))
-        edit->selectAll();
-    else if (auto* combo = qobject_cast<QComboBox*>(current); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
+    markRefused(QStringLiteral("ia"));
 }
 
 bool TCalcPage::checkLoadCurrent()
@@ -432,6 +586,7 @@ void TCalcPage::Calculate()
     case Stage::LaterNumbers:
         showError(ev.error);
         setReportShown(false);
+        markRefused(ev.refusedInput);
         return;
     case Stage::LoadCurrent: refuseCurrent(ev.error); return;
     case Stage::Formula:  // an arithmetic fault leaves the page as it was
@@ -467,5 +622,7 @@ void TCalcPage::Calculate()
             return;
         }
     }
+    m_reportSignature = stateSignature();
+    updateStaleMark();
     emit calculated(this);
 }

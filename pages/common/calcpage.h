@@ -1,14 +1,18 @@
 #pragma once
-// The base of every calculation page: the shared layout (title, input and
-// option groups, the "Расчет" button, the print panel, the report preview),
+// The base of every calculation page: the shared layout (title; inputs, option
+// groups and the "Расчет" button in a column left of a movable split; the
+// print panel and the report preview with the panels about the result as
+// tabs right of it),
 // the error box, and the "Расчет" sequence. A page binds each of its controls
 // to its input word once; the base builds the page state from the bound
 // controls and asks the page's model for the checks, the results and the
 // report, so no page parses, checks or calls a formula itself.
 
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 
+#include "report/titleblock.h"
 #include "rules/models.h"
 
 class QComboBox;
@@ -21,6 +25,8 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
+class QTabWidget;
 class QTextDocument;
 class QTextEdit;
 class QVBoxLayout;
@@ -41,7 +47,7 @@ public:
     QWidget* PanelPrint;                   // print panel, visible with the preview
     QPushButton* ButtonPrint;              // "Печать"
     QPrintPreviewWidget* RVPrintPreview1;  // report preview
-    QWidget* PanelSide;                    // panels about the result, right of the preview
+    QLabel* LabelStale;                    // over the report while the inputs differ from its own
 
     // Results of the last calculation that passed the formula.
     double outOm = 0;    // resistance to current spreading, ohm
@@ -73,6 +79,9 @@ public:
     QPrinter* printLayout() const { return m_printer; }
     void setReportDocument(QTextDocument* document);
     QTextDocument* reportDocument() const { return m_report; }
+    // The project's title block on each page of the preview (none when empty).
+    void setTitleBlock(const report::TitleBlock& block);
+    const report::TitleBlock& titleBlock() const { return m_titleBlock; }
 
     // Loads the template into the editor, replaces the placeholders, lays the
     // document out into pages and shows them in the preview.
@@ -90,9 +99,13 @@ public:
     // True while the page shows its report (preview and print panel).
     bool reportShown() const;
     void setReportShown(bool shown);
-    // Adds a panel about the result (below those added before) to the
-    // column right of the report; the column is shown with the report.
-    void addSidePanel(QWidget* panel);
+    // True while the report shown was made from other inputs or options
+    // than the page holds now (the page then marks it with LabelStale).
+    bool reportOutOfDate() const;
+    static QString staleReportText();
+    // Adds a panel about the result as a tab captioned `caption` after the
+    // report's; the tabs are shown with the report.
+    void addSidePanel(QWidget* panel, const QString& caption);
 
     // Start-up, in the main window's order: fill the lists and bring the
     // dependent fields up to date (every page); disable the choices a page
@@ -166,6 +179,8 @@ protected:
     // it leaves the page as usual.
     QList<QWidget*> tabStops() const;
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     static QString controlText(const QWidget* control);
 
@@ -181,6 +196,18 @@ private:
         QString name;
         TRadioGroup* group;
     };
+    QWidget* buildInputColumn();
+    QWidget* buildResultColumn();
+    // Gives the inputs the width they ask for within their share of the page.
+    void placeSplit();
+    // A bound control changed: its refused look goes, and the report is
+    // compared with the inputs once the handlers have run.
+    void inputChanged(QWidget* control);
+    // Focuses the input of `word` after a check refused it and marks it
+    // until its text changes.
+    void markRefused(const QString& word);
+    QString stateSignature() const;
+    void updateStaleMark();
     void paintReport(QPrinter* printer);
     void refuseCurrent(const rules::PageError& error);
     // The page's report function for a template, noting whether it built a report.
@@ -198,7 +225,13 @@ private:
     QTextDocument* m_report = nullptr;
     bool m_reportBuilt = false;  // the last report function built a report
     QGridLayout* m_inputGrid;
-    QScrollArea* m_sideScroll;  // holds PanelSide
-    QVBoxLayout* m_sideColumn;  // PanelSide's panels, then a stretch
-    QHBoxLayout* m_optionRow;
+    QVBoxLayout* m_optionColumn;  // the option groups, top to bottom
+    QSplitter* m_pageSplit;       // inputs | results
+    QScrollArea* m_inputScroll;
+    QTabWidget* m_resultTabs;  // the report, then the panels about the result
+    bool m_splitMovedByUser = false;
+    QString m_reportSignature;  // stateSignature() of the report on screen
+    QTimer m_staleCheck;
+    QWidget* m_refusedControl = nullptr;  // shown as refused until it changes
+    report::TitleBlock m_titleBlock;
 };

@@ -1,6 +1,7 @@
 #include "pages/common/errormessage.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -9,9 +10,29 @@ ErrorPresenter& currentPresenter()
     static ErrorPresenter presenter;
     return presenter;
 }
+
+QuestionPresenter& currentQuestionPresenter()
+{
+    static QuestionPresenter presenter;
+    return presenter;
+}
 }  // namespace
 
 void setErrorPresenter(ErrorPresenter presenter) { currentPresenter() = std::move(presenter); }
+
+void setQuestionPresenter(QuestionPresenter presenter) { currentQuestionPresenter() = std::move(presenter); }
+
+bool askQuestion(QWidget* owner, const QString& text)
+{
+    if (currentQuestionPresenter())
+        return currentQuestionPresenter()(owner, text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), text, QMessageBox::Yes | QMessageBox::No,
+                    owner ? owner->window() : nullptr);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& text)
 {

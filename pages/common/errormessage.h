@@ -26,3 +26,9 @@ void showErrorBox(QWidget* owner, const QString& text);
 
 // Reports `text` through the current presenter.
 void ErrorMessage(QWidget* owner, const QString& text);
+
+// A yes-or-no question for `owner`: true for yes. Replaceable like the error
+// box, so tests answer it instead of a modal box.
+using QuestionPresenter = std::function<bool(QWidget* owner, const QString& text)>;
+void setQuestionPresenter(QuestionPresenter presenter);
+bool askQuestion(QWidget* owner, const QString& text);

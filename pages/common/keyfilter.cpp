@@ -128,6 +128,10 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (passesUnfiltered(key->key()))
         return false;
+    // Enter inserts nothing into the field (an edit never does); it goes on
+    // to the page, where it runs "Расчет".
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return false;
     if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
         return forward(watched, key->key(), key->modifiers(), key->text());
     const QString text = key->text();

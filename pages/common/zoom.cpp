@@ -1,6 +1,7 @@
 #include "pages/common/zoom.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 
 QStringList zoomChoices()
@@ -32,4 +33,16 @@ void applyZoomChoice(QPrintPreviewWidget* preview, const QComboBox* choices)
     } else if (choice == kZoomWholePage) {
         preview->setZoomMode(QPrintPreviewWidget::FitInView);
     }
+    keepPreviewSteady(preview);
+}
+
+void keepPreviewSteady(QPrintPreviewWidget* preview)
+{
+    // The preview shows its pages in a graphics view of its own.
+    auto* view = preview->findChild<QGraphicsView*>();
+    if (!view)
+        return;
+    const bool fits = preview->zoomMode() != QPrintPreviewWidget::CustomZoom;
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }

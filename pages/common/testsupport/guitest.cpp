@@ -13,17 +13,26 @@ GuiTestFixture::GuiTestFixture() : m_watchdog(new QTimer(this))
         messages << text;
         owners << owner;
     });
+    setQuestionPresenter([this](QWidget*, const QString& text) {
+        questions << text;
+        return answer;
+    });
     m_watchdog->setInterval(20);
     connect(m_watchdog, &QTimer::timeout, this, &GuiTestFixture::closeModal);
     m_watchdog->start();
 }
 
-GuiTestFixture::~GuiTestFixture() { setErrorPresenter({}); }
+GuiTestFixture::~GuiTestFixture()
+{
+    setErrorPresenter({});
+    setQuestionPresenter({});
+}
 
 void GuiTestFixture::clear()
 {
     messages.clear();
     owners.clear();
+    questions.clear();
     modalDialogs.clear();
 }
 

@@ -21,6 +21,10 @@ public:
     QStringList messages;
     // Owners passed with those messages.
     QList<QWidget*> owners;
+    // Questions asked through askQuestion since the last clear(), and the
+    // answer each gets (yes by default).
+    QStringList questions;
+    bool answer = true;
     // Titles of modal dialogs that opened and were closed by the watchdog.
     QStringList modalDialogs;
 
