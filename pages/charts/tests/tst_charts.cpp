@@ -155,15 +155,15 @@ void TestCharts::noListNoChart()
     QVERIFY(harness.choose(QStringLiteral("placement"), 1));
     harness.calculate();
     QVERIFY2(harness.messages().isEmpty(), qPrintable(harness.messages().join(QLatin1Char('\n'))));
-    QVERIFY(panel->isVisible());
-    QVERIFY(!panel->countChart->isVisible());
-    QVERIFY(!panel->spacingChart->isVisible());
-    QVERIFY(panel->noChart->isVisible());
+    // (Seen from the panel: the panel itself may stand on a tab not shown.)
+    QVERIFY(!panel->countChart->isVisibleTo(panel));
+    QVERIFY(!panel->spacingChart->isVisibleTo(panel));
+    QVERIFY(panel->noChart->isVisibleTo(panel));
     // Back in wells: the count chart again.
     QVERIFY(harness.choose(QStringLiteral("placement"), 0));
     harness.calculate();
-    QVERIFY(panel->countChart->isVisible());
-    QVERIFY(!panel->noChart->isVisible());
+    QVERIFY(panel->countChart->isVisibleTo(panel));
+    QVERIFY(!panel->noChart->isVisibleTo(panel));
 }
 
 // A resistivity of 1e20 ohm·m gives resistances of about 1e19 ohm: the axis
