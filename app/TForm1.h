@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "report/titleblock.h"
+#include "rules/inputset.h"
 
 class QAction;
 class QComboBox;
@@ -140,13 +141,9 @@ public:
     void TableDblClickCell(int row, int col);
 
     // The project named in the title block of every report (object,
-    // organisation, author); setting it updates every page's preview and
-    // the print dialog.
-    struct Project {
-        QString object;
-        QString organisation;
-        QString author;
-    };
+    // organisation, author), kept in the saved input sets; setting it
+    // updates every page's preview and the print dialog.
+    using Project = rules::inputset::Project;
     const Project& project() const { return m_project; }
     void setProject(const Project& project);
     // The title block of a report printed or saved now.

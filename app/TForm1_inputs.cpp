@@ -47,7 +47,7 @@ bool TForm1::saveInputSet(int tab, const QString& fileName)
     TCalcPage* page = calcPage(tab);
     if (!page)
         return false;
-    if (!report::saveFileSafely(fileName, rules::inputset::write(page->model(), page->pageState()))) {
+    if (!report::saveFileSafely(fileName, rules::inputset::write(page->model(), page->pageState(), m_project))) {
         ErrorMessage(this, QStringLiteral("Не удалось сохранить файл:\r\n") + fileName);
         return false;
     }
@@ -72,6 +72,10 @@ bool TForm1::openInputSet(const QString& fileName)
     // As a user gets there: the model's catalogue row, then its tab.
     TableClickCell(rules::kPages[std::size_t(tab)].catalogRow, 1);
     PageControl1->setCurrentIndex(tab);
+    // A set that names its project brings it back (one that names none
+    // leaves the project as it is).
+    if (!set.project.isEmpty())
+        setProject(set.project);
     if (!page->restoreInputs(set.request.options, set.request.inputs)) {
         ErrorMessage(this, QStringLiteral("Набор исходных данных открыт не полностью:\r\n") + fileName);
         return false;

@@ -6,12 +6,13 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <utility>
 
 #include "rules/messages.h"
 
 namespace rules::inputset {
 
-QByteArray write(const models::Model& model, const models::PageState& state)
+QByteArray write(const models::Model& model, const models::PageState& state, const Project& project)
 {
     QJsonObject options;
     for (const models::OptionSpec& o : model.options)
@@ -26,6 +27,10 @@ QByteArray write(const models::Model& model, const models::PageState& state)
     root.insert(QStringLiteral("model"), model.code);
     root.insert(QStringLiteral("options"), options);
     root.insert(QStringLiteral("inputs"), inputs);
+    if (!project.isEmpty())
+        root.insert(QStringLiteral("project"), QJsonObject{{QStringLiteral("object"), project.object},
+                                                           {QStringLiteral("organisation"), project.organisation},
+                                                           {QStringLiteral("author"), project.author}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -66,6 +71,22 @@ ReadResult read(const QByteArray& bytes)
 
     ReadResult r;
     r.model = model;
+    // The project, when the file names one: three texts of a sane length.
+    if (const QJsonValue project = root.value(QStringLiteral("project")); !project.isUndefined()) {
+        if (!project.isObject())
+            return failed(ReadError::Refused, QStringLiteral("project"));
+        const QJsonObject fields = project.toObject();
+        for (auto [name, text] : {std::pair{"object", &r.project.object},
+                                  std::pair{"organisation", &r.project.organisation},
+                                  std::pair{"author", &r.project.author}}) {
+            const QJsonValue value = fields.value(QLatin1String(name));
+            if (value.isUndefined())
+                continue;
+            if (!value.isString() || value.toString().size() > kMaxProjectText)
+                return failed(ReadError::Refused, QStringLiteral("project.") + QLatin1String(name));
+            *text = value.toString().trimmed();
+        }
+    }
     const QJsonObject options = root.value(QStringLiteral("options")).toObject();
     for (auto it = options.begin(); it != options.end(); ++it) {
         const models::OptionSpec* option = nullptr;

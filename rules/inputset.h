@@ -23,8 +23,20 @@ inline constexpr const char* kFormat = "ladarit-input-set";
 // file cannot take the memory or the time its size would.
 inline constexpr qint64 kMaxFileSize = 1024 * 1024;
 
-// The file of a page state: its options and its enabled inputs.
-QByteArray write(const models::Model& model, const models::PageState& state);
+// The project a set belongs to, printed in the title block of its reports;
+// each text at most kMaxProjectText characters.
+struct Project {
+    QString object;        // the object of the project (a pipeline, a station)
+    QString organisation;  // the designer's organisation
+    QString author;        // who made the calculation
+
+    bool isEmpty() const { return object.isEmpty() && organisation.isEmpty() && author.isEmpty(); }
+};
+inline constexpr qsizetype kMaxProjectText = 200;
+
+// The file of a page state: its options, its enabled inputs and, when it
+// names anything, the project.
+QByteArray write(const models::Model& model, const models::PageState& state, const Project& project = {});
 
 enum class ReadError {
     None,
@@ -41,6 +53,7 @@ struct ReadResult {
     QString detail;
     const models::Model* model = nullptr;
     models::Request request;  // options by index, inputs by word, as in the file
+    Project project;          // empty when the file names none
 };
 
 ReadResult read(const QByteArray& bytes);

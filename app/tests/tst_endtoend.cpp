@@ -16,8 +16,12 @@
 #include "app/startup.h"
 #include "pages/common/TFormHtmlResult.h"
 #include "pages/common/calcpage.h"
+#include "pages/common/radiogroup.h"
 #include "pages/common/testsupport/guitest.h"
 #include "report/reportdocument.h"
+#include "report/reportnote.h"
+#include "rules/crosscheck.h"
+#include "rules/notes.h"
 #include "rules/messages.h"
 #include "rules/models.h"
 #include "rules/pagetable.h"
@@ -56,13 +60,17 @@ private slots:
 void TestEndToEnd::everyModel_data()
 {
     QTest::addColumn<int>("page");
-    for (std::size_t i = 0; i < rules::kPages.size(); ++i)
-        QTest::newRow(rules::kPages[i].code) << int(i);
+    QTest::addColumn<bool>("varied");  // every option at its last item and a resistivity typed
+    for (std::size_t i = 0; i < rules::kPages.size(); ++i) {
+        QTest::addRow("%s start-up", rules::kPages[i].code) << int(i) << false;
+        QTest::addRow("%s options, typed resistivity", rules::kPages[i].code) << int(i) << true;
+    }
 }
 
 void TestEndToEnd::everyModel()
 {
     QFETCH(int, page);
+    QFETCH(bool, varied);
     const rules::PageEntry& entry = rules::kPages[std::size_t(page)];
     GuiTestFixture fixture;
     TForm1 form;
@@ -79,15 +87,30 @@ void TestEndToEnd::everyModel()
     QCOMPARE(form.PageControl1->currentIndex(), page);
     TCalcPage* calc = form.calcPage(page);
     QVERIFY(calc);
+    // The calculator with no inputs is the page's start-up state; varied,
+    // each option's last item is clicked and the resistivity typed, and the
+    // calculator gets the same. (A whole number: QE's horizontal page takes
+    // digits only.)
+    Request request;
+    if (varied) {
+        for (const OptionSpec& option : calc->model().options) {
+            TRadioGroup* group = calc->optionGroup(option.name);
+            QVERIFY(group);
+            const int last = group->count() - 1;
+            if (!group->isItemEnabled(last) || group->itemIndex() == last)
+                continue;
+            group->clickItem(last);
+            request.options.insert(option.name, last);
+        }
+        QVERIFY(calc->setInput(QStringLiteral("pg"), QStringLiteral("87")));
+        request.inputs << qMakePair(QStringLiteral("pg"), QStringLiteral("87"));
+    }
     calc->calcButton->click();
-
-    // The calculator with no inputs: the page's start-up state.
-    const Evaluation expected = findModel(QLatin1String(entry.code))->evaluate(Request{});
+    const Evaluation expected = findModel(QLatin1String(entry.code))->evaluate(request);
     if (!expected.ok()) {
         // A start-up state the model refuses is refused on the page alike.
         QCOMPARE(fixture.messages, QStringList{rules::messageText(expected.error)});
         QVERIFY(!calc->reportShown());
-        reviewShot(form, entry.code);
         return;
     }
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('|')));
@@ -101,9 +124,15 @@ void TestEndToEnd::everyModel()
     QTextDocument calculator;
     QVERIFY(report::loadTemplate(calculator, form.Path + QStringLiteral("Templates/") + expected.templateName));
     report::ReplaceTextRTF(calculator, expected.report.Names, expected.report.Values);
+    // With the program's note on what it flags in this result.
+    const Model& model = *findModel(QLatin1String(entry.code));
+    report::appendNote(calculator, rules::notes::texts(rules::notes::notesOf(
+                                       model, request.options, expected,
+                                       rules::crosscheck::crosscheck(model.code, request.options, expected))));
     QCOMPARE(saved.toPlainText(), calculator.toPlainText());
     QVERIFY(!saved.toPlainText().contains(QStringLiteral("varName")));
-    reviewShot(form, entry.code);
+    if (!varied)
+        reviewShot(form, entry.code);
 }
 
 QTEST_MAIN(TestEndToEnd)

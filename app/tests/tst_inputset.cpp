@@ -60,6 +60,7 @@ void TestInputSets::savedAndOpened()
         saved = page->pageState();
         page->calcButton->click();
         savedOm = page->outOm;
+        first.setProject({QStringLiteral("КП 7"), QStringLiteral("ООО «Проект»"), QStringLiteral("Петров")});
         QVERIFY(first.saveInputSet(tab, file));
         QCOMPARE(first.MenuRecent->actions().size(), 1);
     }
@@ -68,7 +69,12 @@ void TestInputSets::savedAndOpened()
     QVERIFY(second.openInputSet(file));
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('|')));
     QCOMPARE(second.PageControl1->currentIndex(), tab);
+    // The project comes back with the set, into the title block of the reports.
+    QCOMPARE(second.project().object, QStringLiteral("КП 7"));
+    QCOMPARE(second.project().organisation, QStringLiteral("ООО «Проект»"));
+    QCOMPARE(second.project().author, QStringLiteral("Петров"));
     TCalcPage* page = second.calcPage(tab);
+    QCOMPARE(page->titleBlock().author, QStringLiteral("Петров"));
     const PageState opened = page->pageState();
     QCOMPARE(opened.options, saved.options);
     QCOMPARE(opened.inputs.size(), saved.inputs.size());

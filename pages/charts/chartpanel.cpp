@@ -148,7 +148,7 @@ TChartPanel* TChartPanel::attach(TCalcPage* page)
         return nullptr;
     auto* panel = new TChartPanel;
     panel->setObjectName(QStringLiteral("ChartPanel"));
-    page->addSidePanel(panel);
+    page->addSidePanel(panel, QStringLiteral("Графики"));
     connect(page, &TCalcPage::calculated, panel, &TChartPanel::showDesign);
     return panel;
 }

@@ -29,6 +29,9 @@
 #include "pages/common/zoom.h"
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
+#include "report/reportnote.h"
+#include "rules/crosscheck.h"
+#include "rules/notes.h"
 #include "text/numtext.h"
 
 namespace {
@@ -213,6 +216,10 @@ void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStr
         return;
     }
     report::ReplaceTextRTF(*editor->document(), Names, Values);
+    // What the program itself flags in this result goes with the report, as
+    // a note after its own content.
+    report::appendNote(*editor->document(),
+                       rules::notes::texts(rules::notes::notesOf(m_model, pageState(), outOm)));
     // The preview lays the pages out now: only the filled-in report.
     setReportDocument(editor->document());
     m_reportBuilt = true;

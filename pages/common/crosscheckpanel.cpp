@@ -51,7 +51,7 @@ void CrosscheckPanel::attachTo(TCalcPage* page)
     if (!page)
         return;
     auto* panel = new CrosscheckPanel;
-    page->addSidePanel(panel);
+    page->addSidePanel(panel, QStringLiteral("Классическая оценка"));
     connect(page, &TCalcPage::calculated, panel,
             [panel](TCalcPage* p) { panel->showFor(p->model(), p->pageState(), p->outOm); });
 }

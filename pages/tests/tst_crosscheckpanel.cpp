@@ -3,6 +3,7 @@
 // exactly where the model leaves its ground or an input leaves what ground
 // has, and the page's figures and report the same as without it.
 #include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -78,6 +79,11 @@ void TestCrosscheckPanel::panelBesideTheReport()
     h.calculate();
     QVERIFY(h.messages().isEmpty());
     QVERIFY(page->reportShown());
+    // On its own tab beside the report's.
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("TabsResult"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Классическая оценка"));
+    tabs->setCurrentIndex(1);
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->title(), QStringLiteral("Оценка по классическим формулам"));
     QVERIFY(panel->LabelRange->text().startsWith(QStringLiteral("Диапазон оценки: ")));

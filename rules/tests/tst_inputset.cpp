@@ -101,6 +101,16 @@ void TestInputSet::refused_data()
                                             "\"options\": {}, \"inputs\": {}}")
                               << int(E::NotAnInputSet);
     QTest::newRow("model not a text") << set("QFC", "", "").replace("\"QFC\"", "7") << int(E::NotAnInputSet);
+    // The project of the title block: three texts, each of a sane length.
+    const auto withProject = [&](const QByteArray& project) {
+        QByteArray file = set("QFC", "", "");
+        return file.insert(file.lastIndexOf('}'), ", \"project\": " + project);
+    };
+    QTest::newRow("project") << withProject("{\"object\": \"КП 12\", \"author\": \"Иванов\"}") << int(E::None);
+    QTest::newRow("project not an object") << withProject("\"КП 12\"") << int(E::Refused);
+    QTest::newRow("project text not a text") << withProject("{\"object\": 12}") << int(E::Refused);
+    QTest::newRow("project text too long")
+        << withProject("{\"author\": \"" + QByteArray(inputset::kMaxProjectText + 1, 'a') + "\"}") << int(E::Refused);
 }
 
 void TestInputSet::refused()
@@ -109,6 +119,11 @@ void TestInputSet::refused()
     QFETCH(int, error);
     const inputset::ReadResult r = inputset::read(file);
     QCOMPARE(int(r.error), error);
+    if (QByteArray(QTest::currentDataTag()) == "project") {
+        QCOMPARE(r.project.object, QStringLiteral("КП 12"));
+        QCOMPARE(r.project.organisation, QString());
+        QCOMPARE(r.project.author, QStringLiteral("Иванов"));
+    }
     if (error != int(inputset::ReadError::None))
         QVERIFY(inputset::messageText(r, QStringLiteral("/x/a.ladarit")).endsWith(QStringLiteral(":\r\n/x/a.ladarit")));
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QTabWidget>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -103,6 +104,11 @@ void TestCharts::chartOfTheReportsDesign()
     QVERIFY(!panel->isVisible());
     harness.calculate();
     QVERIFY2(harness.messages().isEmpty(), qPrintable(harness.messages().join(QLatin1Char('\n'))));
+    // On its own tab beside the report's.
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("TabsResult"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Графики"));
+    tabs->setCurrentIndex(2);
     QVERIFY(panel->isVisible());
 
     const auto* list = qobject_cast<QComboBox*>(page->inputControl(count));
