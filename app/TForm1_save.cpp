@@ -86,18 +86,17 @@ bool TForm1::saveReport(int tab, const QString& fileName, int filterIndex)
     const QTextDocument& doc = *editor->document();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool saved = false;
+    // The project's title block on every page of a paged format.
+    const report::TitleBlock block = titleBlock();
     switch (filterIndex) {
-    case 1: saved = report::writeRtf(doc, fileName); break;
+    case 1: saved = report::writeRtf(doc, fileName, &block); break;
     case 2:
         saved = report::writeHtml(doc, fileName, windowTitle(), QStringLiteral("img"),
                                   HTMLSaveOptions & rvsoImageSizes ? report::HtmlImageSizes : 0);
         break;
     case 3:
         if (TCalcPage* page = calcPage(tab))
-        {
-            const report::TitleBlock block = titleBlock();
             saved = report::writePdf(doc, fileName, page->printLayout()->pageLayout(), &block);
-        }
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 
 #include "report/rtftext.h"
 #include "report/safesave.h"
+#include "report/titleblock.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -115,9 +116,22 @@ QString listMarker(QTextList* list, const QTextBlock& block)
     }
 }
 
+// The title block as the header and footer of every page, in 8 pt.
+QByteArray titleBlockGroups(const TitleBlock& block)
+{
+    QByteArray rtf = "{\\header\\pard\\ql\\brdrb\\brdrs\\brdrw5\\fs16 ";
+    appendRtfText(rtf, block.headerLine());
+    rtf += "\\par}\n{\\footer\\pard\\qr\\brdrt\\brdrs\\brdrw5\\fs16 ";
+    appendRtfText(rtf, block.footerPrefix() + QStringLiteral("Лист "));
+    rtf += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+    appendRtfText(rtf, QStringLiteral(" из "));
+    rtf += "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\n";
+    return rtf;
+}
+
 class RtfWriter {
 public:
-    explicit RtfWriter(const QTextDocument& doc) : doc_(doc) {}
+    RtfWriter(const QTextDocument& doc, const TitleBlock* block) : doc_(doc), block_(block) {}
     QByteArray run();
 
 private:
@@ -131,6 +145,7 @@ private:
     int colorIndex(const QColor& color);
 
     const QTextDocument& doc_;
+    const TitleBlock* block_;
     QStringList fonts_;
     QList<QRgb> colors_;
     QByteArray out_;
@@ -154,6 +169,8 @@ QByteArray RtfWriter::run()
         head += "\\red" + num(qRed(rgb)) + "\\green" + num(qGreen(rgb)) + "\\blue" + num(qBlue(rgb)) + ';';
     head += "}\n\\paperw" + num(kPaperWidth) + "\\paperh" + num(kPaperHeight) + "\\margl" + num(kMargin) + "\\margr"
             + num(kMargin) + "\\margt" + num(kMargin) + "\\margb" + num(kMargin) + "\n";
+    if (block_ && !block_->isEmpty())
+        head += titleBlockGroups(*block_);
     return head + out_ + "}\n";
 }
 
@@ -408,8 +425,11 @@ int RtfWriter::colorIndex(const QColor& color)
 
 }  // namespace
 
-QByteArray toRtf(const QTextDocument& doc) { return RtfWriter(doc).run(); }
+QByteArray toRtf(const QTextDocument& doc, const TitleBlock* block) { return RtfWriter(doc, block).run(); }
 
-bool writeRtf(const QTextDocument& doc, const QString& fileName) { return saveFileSafely(fileName, toRtf(doc)); }
+bool writeRtf(const QTextDocument& doc, const QString& fileName, const TitleBlock* block)
+{
+    return saveFileSafely(fileName, toRtf(doc, block));
+}
 
 }  // namespace report

@@ -11,11 +11,15 @@ class QTextDocument;
 
 namespace report {
 
-// The whole document as an RTF file's bytes.
-QByteArray toRtf(const QTextDocument& doc);
+struct TitleBlock;
+
+// The whole document as an RTF file's bytes; with the project's title block
+// (not null nor empty) as the header and footer of every page, the sheet
+// numbers as the word processor's page fields.
+QByteArray toRtf(const QTextDocument& doc, const TitleBlock* block = nullptr);
 
 // Saves the document as RTF; the target is replaced only by a complete file.
 // Returns false on any failure.
-bool writeRtf(const QTextDocument& doc, const QString& fileName);
+bool writeRtf(const QTextDocument& doc, const QString& fileName, const TitleBlock* block = nullptr);
 
 }  // namespace report

@@ -13,6 +13,8 @@ namespace {
 // (96 per inch): within the 20 mm (76 px) margins of every report.
 constexpr qreal kLineHeight = 16;
 constexpr qreal kGap = 10;
+// Between the parts of a line.
+const QString kSeparator = QStringLiteral("   ·   ");
 }  // namespace
 
 bool TitleBlock::isEmpty() const
@@ -29,18 +31,22 @@ QString TitleBlock::headerLine() const
         parts << QStringLiteral("Организация: ") + organisation.trimmed();
     if (!author.trimmed().isEmpty())
         parts << QStringLiteral("Составил: ") + author.trimmed();
-    return parts.join(QStringLiteral("   ·   "));
+    return parts.join(kSeparator);
+}
+
+QString TitleBlock::footerPrefix() const
+{
+    QString prefix;
+    if (!program.isEmpty())
+        prefix += program + kSeparator;
+    if (date.isValid())
+        prefix += date.toString(QStringLiteral("dd.MM.yyyy")) + kSeparator;
+    return prefix;
 }
 
 QString TitleBlock::footerLine(int page, int pages) const
 {
-    QStringList parts;
-    if (!program.isEmpty())
-        parts << program;
-    if (date.isValid())
-        parts << date.toString(QStringLiteral("dd.MM.yyyy"));
-    parts << QStringLiteral("Лист %1 из %2").arg(page).arg(pages);
-    return parts.join(QStringLiteral("   ·   "));
+    return footerPrefix() + QStringLiteral("Лист %1 из %2").arg(page).arg(pages);
 }
 
 void paintTitleBlock(QPainter& painter, const QRectF& pageRect, const TitleBlock& block, int page, int pages)

@@ -25,6 +25,8 @@ struct TitleBlock {
     QString headerLine() const;
     // The line under each page: program, date and "Лист N из M".
     QString footerLine(int page, int pages) const;
+    // What comes before "Лист N из M" in that line (with its separator).
+    QString footerPrefix() const;
 };
 
 // Paints the block's lines for page `page` of `pages` in the margins above

@@ -405,6 +405,11 @@ void TestPrintSave::titleBlockOnEveryPdfPage()
     QVERIFY(withBlock.contains(QStringLiteral("Составил: Иванов")));
     QVERIFY(withBlock.contains(QStringLiteral("«Ладарит», версия")));
     QVERIFY(withBlock.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    // For a person to look at (not an assertion): the same as RTF and PDF.
+    if (const QString shots = qEnvironmentVariable("LADARIT_SHOTS"); !shots.isEmpty()) {
+        QVERIFY(form->saveReport(1, shots + QStringLiteral("/titled.rtf"), 1));
+        QVERIFY(form->saveReport(1, shots + QStringLiteral("/titled.pdf"), 3));
+    }
 }
 
 // Review pictures (not assertions): the print dialog with a two-page report

@@ -25,6 +25,7 @@
 #include "report/reportlayout.h"
 #include "report/rtftext.h"
 #include "report/rtfwriter.h"
+#include "report/titleblock.h"
 #include "report/tests/fullfs.h"
 
 namespace {
@@ -138,6 +139,7 @@ private slots:
     void failedSaveLeavesNoTrace();
     void fullDiskKeepsTheOldFiles_data();
     void fullDiskKeepsTheOldFiles();
+    void rtfTitleBlock();
 
 private:
     bool convertWithLibreOffice();
@@ -529,6 +531,36 @@ void TestWriters::fullDiskKeepsTheOldFiles()
     QCOMPARE(fs.listing(), before);
     QCOMPARE(readBytes(target), old);
     QCOMPARE(readBytes(oldPicture), oldPng);
+}
+
+// The project's title block as the RTF header and footer: the object,
+// organisation and author over each page, and the program, the date and the
+// word processor's own page fields under it; nothing without a project.
+void TestWriters::rtfTitleBlock()
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Отчет"));
+    report::TitleBlock block;
+    block.program = QStringLiteral("«Ладарит», версия 1");
+    block.date = QDate(2026, 12, 14);
+    QVERIFY(!report::toRtf(doc, &block).contains("\\header"));  // no project named
+    QCOMPARE(report::toRtf(doc, &block), report::toRtf(doc));
+    block.object = QStringLiteral("КП 12");
+    block.author = QStringLiteral("Иванов");
+    QCOMPARE(block.headerLine(), QStringLiteral("Объект: КП 12   ·   Составил: Иванов"));
+    QCOMPARE(block.footerLine(2, 3), QStringLiteral("«Ладарит», версия 1   ·   14.12.2026   ·   Лист 2 из 3"));
+    const QByteArray rtf = report::toRtf(doc, &block);
+    QByteArray header, footer, text;
+    report::appendRtfText(header, block.headerLine());
+    report::appendRtfText(footer, block.footerPrefix());
+    report::appendRtfText(text, QStringLiteral("Отчет"));
+    const qsizetype h = rtf.indexOf("{\\header"), f = rtf.indexOf("{\\footer"), body = rtf.lastIndexOf(text);
+    QVERIFY(h > 0 && f > h);
+    QVERIFY(rtf.indexOf(header, h) > h && rtf.indexOf(header, h) < f);
+    QVERIFY(rtf.indexOf(footer, f) > f);
+    QVERIFY(rtf.indexOf("{\\field{\\*\\fldinst PAGE}", f) > f);
+    QVERIFY(rtf.indexOf("{\\field{\\*\\fldinst NUMPAGES}", f) > f);
+    QVERIFY(body > f);  // before the text, as RTF wants it
 }
 
 QTEST_MAIN(TestWriters)
