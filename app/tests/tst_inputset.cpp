@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/TCatalogTable.h"
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "pages/common/calcpage.h"
 #include "pages/common/radiogroup.h"
 #include "pages/common/testsupport/guitest.h"
+#include "rules/pagetable.h"
 
 using rules::models::PageState;
 
@@ -69,6 +71,8 @@ void TestInputSets::savedAndOpened()
     QVERIFY(second.openInputSet(file));
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('|')));
     QCOMPARE(second.PageControl1->currentIndex(), tab);
+    // The catalogue highlights the model of the page opened.
+    QCOMPARE(second.Table->realRowAt(second.Table->currentIndex()), rules::kPages[std::size_t(tab)].catalogRow);
     // The project comes back with the set, into the title block of the reports.
     QCOMPARE(second.project().object, QStringLiteral("КП 7"));
     QCOMPARE(second.project().organisation, QStringLiteral("ООО «Проект»"));

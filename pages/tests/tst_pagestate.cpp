@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 
+#include "pages/common/TFormPrints.h"
 #include "pages/common/calcpage.h"
 #include "pages/common/radiogroup.h"
 #include "pages/testsupport/pageharness.h"
@@ -31,6 +33,7 @@ private slots:
     void refusedFieldFocusedAndMarked_data();
     void refusedFieldFocusedAndMarked();
     void enterRunsCalculation();
+    void printButtonSaysWhenNoPrinter();
 };
 
 void TestPageState::reportMarkedWhileInputsDiffer_data()
@@ -178,6 +181,17 @@ void TestPageState::enterRunsCalculation()
     settle();
     QVERIFY(!marked(page));
     QVERIFY(h.messages().isEmpty());
+}
+
+void TestPageState::printButtonSaysWhenNoPrinter()
+{
+    // "Печать" stays usable (the print dialog then says the same); its
+    // tooltip says it before it is pressed.
+    PageHarness h(QStringLiteral("QNC"));
+    h.calculate();
+    QVERIFY(h.page()->ButtonPrint->isEnabled());
+    const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+    QCOMPARE(h.page()->ButtonPrint->toolTip(), noPrinter ? TFormPrints::noPrinterText() : QString());
 }
 
 QTEST_MAIN(TestPageState)
