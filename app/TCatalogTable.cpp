@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "app/TCatalogDelegate.h"
+#include "app/datafiles.h"
 
 namespace {
 // Width of one tree level; three levels fit into the tree column.
@@ -163,10 +164,13 @@ void TCatalogTable::DrawImageFromFile(int col, int row, const QString& key)
         return;
     const QString file = m_path + QStringLiteral("PreviewIcons/") + key + QStringLiteral(".png");
     QPixmap picture;
-    if (QFile::exists(file) && picture.load(file))
+    const bool exists = QFile::exists(file);
+    if (exists && picture.load(file)) {
         item->setData(col, Qt::DecorationRole, picture);
-    else
-        item->setData(col, Qt::DecorationRole, QVariant());
+        return;
+    }
+    item->setData(col, Qt::DecorationRole, QVariant());
+    reportDataFile(this, m_path, file, exists ? DataFileProblem::Damaged : DataFileProblem::Missing);
 }
 
 QTreeWidgetItem* TCatalogTable::itemOfRow(int row) const

@@ -34,7 +34,8 @@ public:
     // The three-line text of a model row: name, description, designation.
     static QString HtmlText(const QString& s1, const QString& s2, const QString& s3);
     // Puts "PreviewIcons/<key>.png" of the data folder into a cell of a real
-    // row; a missing or unreadable file leaves the cell empty.
+    // row; a missing or unreadable file leaves the cell empty and is named
+    // to the user the first time (see datafiles.h).
     void DrawImageFromFile(int col, int row, const QString& key);
 
     // Real row index of the row of `index`, -1 for an invalid index.

@@ -8,9 +8,11 @@
 
 #include "app/TForm1.h"
 #include "app/THtmlViewer.h"
+#include "app/datafiles.h"
 #include "pages/common/calcpage.h"
 #include "pages/common/zoom.h"
 #include "app/modelcatalog.h"
+#include "report/reportdocument.h"
 
 void TForm1::programTabChange(const std::function<void()>& change)
 {
@@ -96,8 +98,17 @@ void TForm1::LoadDescriptionHTML(int row)
     if (r.detailsPage.isEmpty())
         return;
     const QString file = Path + QStringLiteral("Details/") + r.detailsPage;
-    if (!QFile::exists(file))
+    if (!QFile::exists(file)) {
+        reportDataFile(this, Path, file, DataFileProblem::Missing);
         return;
+    }
+    // A page that is no readable HTML (cut, another encoding) would show as
+    // a blank pane or as mojibake.
+    QFile page(file);
+    if (!page.open(QIODevice::ReadOnly) || !report::isTemplateText(page.readAll())) {
+        reportDataFile(this, Path, file, DataFileProblem::Damaged);
+        return;
+    }
     HtmlViewer1->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
     // One page, the one the catalogue chose: no history to step back into
     // another model's page than the tab and the print sheet name.

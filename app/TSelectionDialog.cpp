@@ -22,6 +22,10 @@
 #include "rules/pagetable.h"
 #include "text/numtext.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace rules::selection;
 
 namespace {
@@ -256,8 +260,41 @@ bool TSelectionDialog::search()
                       .arg(m_selection.evaluated));
     if (m_selection.cancelled)
         m_selection.designs.clear();
+    keepShowable();
     fillTable();
     return !m_selection.cancelled;
+}
+
+// A search over the whole catalogue finds some 450,000 designs (about 230 MB
+// with their requests), of which the table can ever show only the first
+// kMaxRows under each of its filters: of all designs or of the unbeaten ones,
+// of every model or of one. Those are among each model's first kMaxRows and
+// first kMaxRows unbeaten designs, which are kept (at most 28,000) with their
+// ranks; the rest is freed.
+void TSelectionDialog::keepShowable()
+{
+    QList<Design>& designs = m_selection.designs;
+    QHash<const rules::models::Model*, std::pair<int, int>> seen;  // designs of a model so far: all, unbeaten
+    QList<Design> kept;
+    m_ranks.clear();
+    for (qsizetype i = 0; i < designs.size(); ++i) {
+        auto& [all, unbeaten] = seen[designs[i].model];
+        const bool pareto = designs[i].pareto;
+        if (all < kMaxRows || (pareto && unbeaten < kMaxRows)) {
+            kept << std::move(designs[i]);
+            m_ranks << i;
+        }
+        ++all;
+        unbeaten += pareto;
+    }
+    designs = std::move(kept);
+#ifdef __GLIBC__
+    // The search's many small blocks, freed now, stay with the C library's
+    // heaps (one per worker thread) until handed back. Measured on a search
+    // that meets every design (455,947 found, 11,799 kept): 239 MB resident
+    // with all of them, 177 MB once the rest is freed, 21 MB after this.
+    malloc_trim(0);
+#endif
 }
 
 void TSelectionDialog::fillTable()
@@ -279,7 +316,8 @@ void TSelectionDialog::fillTable()
                                                                         : Qt::AlignRight | Qt::AlignVCenter);
             Table->setItem(row, col, item);
         };
-        auto* rank = new NumberItem(QString::number(shown[row] + 1), double(shown[row]));
+        const qsizetype ranked = m_ranks.value(shown[row], shown[row]);
+        auto* rank = new NumberItem(QString::number(ranked + 1), double(ranked));
         rank->setData(kDesignRole, qlonglong(shown[row]));
         put(ColRank, rank);
         put(ColPareto, new NumberItem(d.pareto ? QStringLiteral("●") : QString(), d.pareto ? 0 : 1));

@@ -67,6 +67,9 @@ public:
     // Runs the search for the question as entered; false when the question
     // has a fault (its message is in the status line) or it was cancelled.
     bool search();
+    // The designs kept for the table: of each model the first kMaxRows and
+    // the first kMaxRows no other beats (`evaluated` and the status line tell
+    // the whole search).
     const rules::selection::Selection& selection() const { return m_selection; }
     // The design of the table's current row, or nullptr.
     const rules::selection::Design* currentDesign() const;
@@ -79,11 +82,15 @@ protected:
 
 private:
     void fillTable();
+    void keepShowable();
     void setStatus(const QString& text, bool error = false);
     bool readQuestion(rules::selection::Question& q);
 
     TForm1* m_form;
+    // The designs the table can show (see keepShowable), in ranked order,
+    // and the rank of each among all the designs found (0: the best).
     rules::selection::Selection m_selection;
+    QList<qsizetype> m_ranks;
     bool m_running = false;
     bool m_cancel = false;
 };

@@ -34,6 +34,7 @@ private slots:
     void openReproducesTheDesign();
     void questionFaultAndNothingFound();
     void sortingKeepsTheDesignOfTheRow();
+    void largeSearchKeepsWhatTheTableShows();
     void reviewShots();
 
 private:
@@ -216,6 +217,52 @@ void TestSelectionDialog::sortingKeepsTheDesignOfTheRow()
     for (int row = 0; row < table->rowCount(); ++row) {
         table->setCurrentCell(row, 0);
         QVERIFY(dialog->currentDesign()->pareto);
+    }
+}
+
+// A question every design meets finds some 450,000 designs; the dialog keeps
+// only those its table can show, and under every filter the table shows the
+// same designs with the same ranks as if it had kept them all.
+void TestSelectionDialog::largeSearchKeepsWhatTheTableShows()
+{
+    rules::selection::Question q;
+    q.resistivity = QStringLiteral("50");
+    q.current = QStringLiteral("1");
+    q.maxResistance = 1000;
+    q.minLife = 0;
+    const rules::selection::Selection all = rules::selection::select(q);
+    QVERIFY(all.designs.size() > 100000);
+
+    TSelectionDialog* dialog = openDialog();
+    ask(dialog, "50", "1", "1000", "0");
+    QVERIFY2(dialog->LabelStatus->text().startsWith(
+                 QStringLiteral("Подобрано конструкций: %1 ").arg(all.designs.size())),
+             qPrintable(dialog->LabelStatus->text()));
+    QVERIFY(dialog->selection().designs.size() <= 2 * 14 * TSelectionDialog::kMaxRows);
+    QTableWidget* table = dialog->Table;
+    for (const bool pareto : {false, true}) {
+        dialog->CheckPareto->setChecked(pareto);
+        for (int model = 0; model < dialog->ComboModel->count(); ++model) {
+            dialog->ComboModel->setCurrentIndex(model);
+            const QString code = model > 0 ? dialog->ComboModel->currentText() : QString();
+            QList<qsizetype> expected;  // ranks, as the whole list gives them
+            for (qsizetype i = 0; i < all.designs.size() && expected.size() < TSelectionDialog::kMaxRows; ++i)
+                if ((!pareto || all.designs[i].pareto) && (code.isEmpty() || all.designs[i].model->code == code))
+                    expected << i;
+            QCOMPARE(table->rowCount(), int(expected.size()));
+            if (expected.isEmpty())
+                continue;
+            for (int row : {0, int(expected.size()) / 2, int(expected.size()) - 1}) {
+                const Design& want = all.designs[expected[row]];
+                QCOMPARE(table->item(row, TSelectionDialog::ColRank)->text(), QString::number(expected[row] + 1));
+                table->setCurrentCell(row, 0);
+                const Design* d = dialog->currentDesign();
+                QVERIFY(d);
+                QCOMPARE(d->model, want.model);
+                QCOMPARE(d->request.inputs, want.request.inputs);
+                QCOMPARE(d->resistance, want.resistance);
+            }
+        }
     }
 }
 
