@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "pages/common/calcpage.h"
 #include "pages/common/radiogroup.h"
-#include "pages/common/testsupport/guitest.h"
+#include "pages/testsupport/pageharness.h"
 #include "rules/pagetable.h"
 
 using rules::models::PageState;
@@ -57,8 +57,8 @@ void TestInputSets::savedAndOpened()
         TCalcPage* page = first.calcPage(tab);
         for (const QString& o : options.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             page->optionGroup(o.section(QLatin1Char('='), 0, 0))->clickItem(o.section(QLatin1Char('='), 1).toInt());
-        for (const QString& i : inputs.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-            QVERIFY2(page->setInput(i.section(QLatin1Char('='), 0, 0), i.section(QLatin1Char('='), 1)), qPrintable(i));
+        for (const auto& [word, text] : inputSteps(inputs))
+            QVERIFY2(page->setInput(word, text), qPrintable(word + QLatin1Char('=') + text));
         saved = page->pageState();
         page->calcButton->click();
         savedOm = page->outOm;

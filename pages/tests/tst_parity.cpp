@@ -56,14 +56,8 @@ void TestParity::pageAgreesWithCalculator()
     QFETCH(QString, options);
     QFETCH(QString, inputs);
     PageHarness h(model);
-    for (const QString& o : options.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList kv = o.split(QLatin1Char('='));
-        QVERIFY2(h.choose(kv.at(0), kv.at(1).toInt()), qPrintable(o));
-    }
-    for (const QString& i : inputs.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = i.indexOf(QLatin1Char('='));
-        QVERIFY2(h.set(i.left(eq), i.mid(eq + 1)), qPrintable(i));
-    }
+    QCOMPARE(h.chooseOptions(options), QString());
+    QCOMPARE(h.setInputs(inputs), QString());
     const PageState state = h.page()->pageState();
     h.fixture().clear();
     h.calculate();

@@ -30,6 +30,42 @@ PageHarness::~PageHarness() = default;
 
 bool PageHarness::set(const QString& word, const QString& text) { return m_page->setInput(word, text); }
 
+QString currentMessage(const QString& allowed, const QString& recommended)
+{
+    return QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
+                          "должна быть не более %1!\r\n"
+                          "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"
+                          "должна быть не более %2!")
+        .arg(allowed, recommended);
+}
+
+QStringList items(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+QList<std::pair<QString, QString>> inputSteps(const QString& steps)
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& step : steps.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        // A step without "=" gets no word, which no page has: it is refused.
+        const qsizetype eq = step.indexOf(QLatin1Char('='));
+        pairs.append(eq < 0 ? std::pair{QString(), step} : std::pair{step.left(eq), step.mid(eq + 1)});
+    }
+    return pairs;
+}
+
+QString PageHarness::setInputs(const QString& steps)
+{
+    for (const auto& [word, text] : inputSteps(steps))
+        if (!set(word, text))
+            return word + QLatin1Char('=') + text;
+    return {};
+}
+
 bool PageHarness::choose(const QString& name, int index)
 {
     TRadioGroup* group = m_page->optionGroup(name);
@@ -37,6 +73,17 @@ bool PageHarness::choose(const QString& name, int index)
         return false;
     group->clickItem(index);
     return true;
+}
+
+QString PageHarness::chooseOptions(const QString& choices)
+{
+    for (const QString& choice : choices.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int index = choice.section(QLatin1Char('='), 1).toInt(&number);
+        if (!number || !choose(choice.section(QLatin1Char('='), 0, 0), index))
+            return choice;
+    }
+    return {};
 }
 
 void PageHarness::calculate() { m_page->calcButton->click(); }

@@ -16,34 +16,15 @@
 
 #include "pages/common/radiogroup.h"
 #include "pages/deep/TChainFrame.h"
-#include "pages/deep/TDeepSpinEdit.h"
+#include "pages/common/spinedit.h"
 #include "pages/deep/TWellFieldFrame.h"
 #include "pages/testsupport/pageharness.h"
-
-static const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!");
-
-static QString currentMessage(const QString& allowed, const QString& recommended)
-{
-    return QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
-                          "должна быть не более %1!\r\n"
-                          "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"
-                          "должна быть не более %2!")
-        .arg(allowed, recommended);
-}
 
 // The limits part of a load-current caption.
 static QString limits(const QString& allowed, const QString& recommended)
 {
     return QStringLiteral("(допустимые значения не более %1, рекомендуемые значения не более %2), А:")
         .arg(allowed, recommended);
-}
-
-static QStringList items(const QComboBox* cb)
-{
-    QStringList list;
-    for (int i = 0; i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
 }
 
 class TestDeepPages : public QObject {
@@ -112,7 +93,7 @@ void TestDeepPages::wellFieldStartup()
     auto* page = h.as<TWellFieldFrame>();
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("Frame") + model + QStringLiteral("1"));
-    QCOMPARE(page->ButtonQFD->objectName(), QStringLiteral("ButtonQFD"));
+    QCOMPARE(page->calcButton->objectName(), QStringLiteral("ButtonQFD"));
     QCOMPARE(page->sLabel8->text(), QStringLiteral("«Ладарит»-") + model);
     QVERIFY(page->sLabelne->text().endsWith(QStringLiteral("\"Ладарит\"-") + model + QStringLiteral(", шт.:")));
     QCOMPARE(page->sComboBoxne->count(), anodes);
@@ -181,12 +162,12 @@ void TestDeepPages::anodesSetCurrentBeforeDepth()
     QCOMPARE(page->sEditia->text(), current);
     QCOMPARE(depthAtCurrent, QStringList{before});
     QCOMPARE(page->sEdithc->text(), raised);
-    QCOMPARE(page->sEdithc->minimum(), raised.toInt());
+    QCOMPARE(page->sEdithc->minValue(), raised.toInt());
     QVERIFY(h.set(QStringLiteral("ne"), QStringLiteral("1")));
     QVERIFY(page->sLabelia->text().endsWith(caption1));
     QCOMPARE(page->sEditia->text(), current1);
     QCOMPARE(page->sEdithc->text(), raised);
-    QCOMPARE(page->sEdithc->minimum(), before.toInt());
+    QCOMPARE(page->sEdithc->minValue(), before.toInt());
     QVERIFY(h.messages().isEmpty());
 }
 
@@ -228,7 +209,7 @@ void TestDeepPages::wellCountWithEmptyDepthKeepsStaleCaption()
     QVERIFY(page->sLabelia->text().endsWith(limits("8", "4")));
     QCOMPARE(page->sEditia->text(), QStringLiteral("2"));
     h.calculate();
-    QCOMPARE(h.messages(), QStringList{kEmpty});
+    QCOMPARE(h.messages(), QStringList{kEmptyMessage});
     QVERIFY(!page->reportShown());
     // A depth typed afterwards fills the list; back to one well empties it.
     QVERIFY(h.set(QStringLiteral("hc"), QStringLiteral("4")));
@@ -388,7 +369,7 @@ void TestDeepPages::chainStartup()
     QCOMPARE(page->sLabel8->text(), title);
     QCOMPARE(page->RadioGroup3->itemIndex(), 0);
     QCOMPARE(page->sEdithc->text(), QStringLiteral("200"));
-    QCOMPARE(page->sEdithc->minimum(), 2);
+    QCOMPARE(page->sEdithc->minValue(), 2);
     QCOMPARE(items(page->sEditdc), (QStringList{"219", "245", "273", "299", "325", "377", "426"}));
     QCOMPARE(page->sEditdc->currentText(), QStringLiteral("219"));
     QCOMPARE(page->sEditpg->text(), QStringLiteral("50"));
@@ -427,7 +408,7 @@ void TestDeepPages::openWellFixesCasingAndWall()
     QVERIFY(h.set(QStringLiteral("me"), QStringLiteral("3.4")));
     QVERIFY(h.set(QStringLiteral("ne"), QStringLiteral("2")));
     QVERIFY(h.set(QStringLiteral("nei"), QStringLiteral("2")));
-    QCOMPARE(page->sEdithc->minimum(), closedMinimum);
+    QCOMPARE(page->sEdithc->minValue(), closedMinimum);
     QVERIFY(h.set(QStringLiteral("s"), QStringLiteral("7")));
     QVERIFY(h.set(QStringLiteral("dc"), QStringLiteral("377")));
 
@@ -438,7 +419,7 @@ void TestDeepPages::openWellFixesCasingAndWall()
     QVERIFY(page->sEdits->isReadOnly());
     QVERIFY(page->sLabelia->text().endsWith(limits("24", "24")));
     QCOMPARE(page->sEditia->text(), QStringLiteral("12"));
-    QCOMPARE(page->sEdithc->minimum(), openMinimum);
+    QCOMPARE(page->sEdithc->minValue(), openMinimum);
     // A well 3 m deeper than the chain is long at most: the report asks for a deeper one.
     QVERIFY(h.set(QStringLiteral("hc"), QString::number(openMinimum + 2)));
     h.calculate();
@@ -452,7 +433,7 @@ void TestDeepPages::openWellFixesCasingAndWall()
     QCOMPARE(page->sLabeldc->text(), QStringLiteral("Диаметр обсадной колонны для монтажа анодного заземлителя, мм:"));
     QCOMPARE(page->sEdits->text(), QStringLiteral("10"));
     QVERIFY(!page->sEdits->isReadOnly());
-    QCOMPARE(page->sEdithc->minimum(), closedMinimum);
+    QCOMPARE(page->sEdithc->minValue(), closedMinimum);
 }
 
 void TestDeepPages::depthReachesSpacingOnQldOnly_data()
@@ -530,8 +511,7 @@ void TestDeepPages::currentCheckedWhileTyping()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     PageHarness h(model);
-    for (const QString& c : counts.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        QVERIFY(h.set(c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1)));
+    QCOMPARE(h.setInputs(counts), QString());
     QVERIFY(h.set(QStringLiteral("hc"), QStringLiteral("40")));
     h.calculate();
     QVERIFY(h.page()->reportShown());
@@ -633,11 +613,8 @@ void TestDeepPages::reviewShots()
     };
     for (const Shot& shot : shots) {
         PageHarness h(QLatin1String(shot.model));
-        const QString option = QLatin1String(shot.option);
-        if (!option.isEmpty())
-            QVERIFY(h.choose(option.section(QLatin1Char('='), 0, 0), option.section(QLatin1Char('='), 1).toInt()));
-        for (const QString& i : QString::fromUtf8(shot.inputs).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-            QVERIFY2(h.set(i.section(QLatin1Char('='), 0, 0), i.section(QLatin1Char('='), 1)), qPrintable(i));
+        QCOMPARE(h.chooseOptions(QLatin1String(shot.option)), QString());
+        QCOMPARE(h.setInputs(QString::fromUtf8(shot.inputs)), QString());
         h.page()->resize(760, 1000);
         h.calculate();
         h.page()->RVPrintPreview1->updatePreview();

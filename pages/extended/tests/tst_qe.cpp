@@ -13,19 +13,10 @@
 
 #include "pages/common/radiogroup.h"
 #include "pages/extended/TFrameQE.h"
-#include "pages/extended/TSpinEdit.h"
+#include "pages/common/spinedit.h"
 #include "pages/testsupport/pageharness.h"
 
 namespace {
-
-QString currentMessage(const QString& allowed, const QString& recommended)
-{
-    return QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
-                          "должна быть не более %1!\r\n"
-                          "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"
-                          "должна быть не более %2!")
-        .arg(allowed, recommended);
-}
 
 QString limitsLabel(const QString& allowed, const QString& recommended)
 {
@@ -34,29 +25,12 @@ QString limitsLabel(const QString& allowed, const QString& recommended)
         .arg(allowed, recommended);
 }
 
-QStringList items(const QComboBox* cb)
-{
-    QStringList list;
-    for (int i = 0; i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
-}
-
 QStringList words(const TCalcPage* page)
 {
     QStringList list;
     for (const auto& f : page->pageState().inputs)
         list << f.name;
     return list;
-}
-
-// Sets the inputs "word=text|…" in order, as the user changes them.
-void apply(PageHarness& h, const QString& steps)
-{
-    for (const QString& s : steps.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = s.indexOf(QLatin1Char('='));
-        QVERIFY2(h.set(s.left(eq), s.mid(eq + 1)), qPrintable(s));
-    }
 }
 
 // The user types into a field and moves on to another control.
@@ -92,7 +66,7 @@ void TestQE::startupState()
     auto* page = h.as<TFrameQE>();
     QVERIFY(page);
     QCOMPARE(page->sLabel8->text(), QStringLiteral("«Ладарит»-QE"));
-    QCOMPARE(page->ButtonQE->objectName(), QStringLiteral("ButtonQE"));
+    QCOMPARE(page->calcButton->objectName(), QStringLiteral("ButtonQE"));
     QVERIFY(!page->QFCGroupBox1->isHidden());
     QVERIFY(page->QEGroupBox1->isHidden());
     QCOMPARE(page->RadioGroup3->itemIndex(), 0);
@@ -207,7 +181,7 @@ void TestQE::countChoiceThenChange()
     QFETCH(QString, current);
     PageHarness h(QStringLiteral("QE"));
     auto* page = h.as<TFrameQE>();
-    apply(h, steps);
+    QCOMPARE(h.setInputs(steps), QString());
     QCOMPARE(page->sComboBoxne->currentText(), count);
     QCOMPARE(page->sEdithc->text(), depth);
     QCOMPARE(page->sEdithc->minValue(), minDepth);
@@ -292,7 +266,7 @@ void TestQE::spinEditBoundsOnLeaving()
     if (steps.startsWith(QLatin1String("placement=1")))
         QVERIFY(h.choose(QStringLiteral("placement"), 1));
     else
-        apply(h, steps);
+        QCOMPARE(h.setInputs(steps), QString());
     auto* edit = page->findChild<TSpinEdit*>(field);
     QVERIFY(edit);
     typeAndLeave(edit, typed);
@@ -374,7 +348,7 @@ void TestQE::currentCheckedWhileTyping()
     QFETCH(QString, message);
     PageHarness h(QStringLiteral("QE"));
     auto* page = h.as<TFrameQE>();
-    apply(h, steps);
+    QCOMPARE(h.setInputs(steps), QString());
     h.calculate();
     QVERIFY(page->reportShown());
     h.fixture().clear();

@@ -21,26 +21,6 @@
 #include "pages/surface/TFrameQNC.h"
 #include "pages/testsupport/pageharness.h"
 
-static const QString kCalcFailed = QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!");
-static const QString kEmpty = QStringLiteral("Пустые значения полей не допускаются!");
-
-static QString currentMessage(const QString& allowed, const QString& recommended)
-{
-    return QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
-                          "должна быть не более %1!\r\n"
-                          "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"
-                          "должна быть не более %2!")
-        .arg(allowed, recommended);
-}
-
-static QStringList items(const QComboBox* cb)
-{
-    QStringList list;
-    for (int i = 0; i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
-}
-
 class TestCompleteSurface : public QObject {
     Q_OBJECT
 private slots:
@@ -307,7 +287,7 @@ void TestCompleteSurface::tabOrderFollowsTheScreen()
                                    page->sComboBox3,
                                    page->RadioGroup3->findChildren<QRadioButton*>().at(0),
                                    page->RadioGroup4->findChildren<QRadioButton*>().at(1),
-                                   page->ButtonQFC};
+                                   page->calcButton};
     page->sEdit2->setFocus();
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -326,13 +306,13 @@ void TestCompleteSurface::visibleStatesAfterCalculate_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("shownAfter");
     // An arithmetic fault leaves the visible state as it was.
-    QTest::newRow("ρ 0 divides, report kept") << true << "pg=0" << 0 << kCalcFailed << true;
-    QTest::newRow("ρ 0 divides, nothing shown") << false << "pg=0" << 0 << kCalcFailed << false;
+    QTest::newRow("ρ 0 divides, report kept") << true << "pg=0" << 0 << kCalcFailedMessage << true;
+    QTest::newRow("ρ 0 divides, nothing shown") << false << "pg=0" << 0 << kCalcFailedMessage << false;
     // The other failures hide the report.
-    QTest::newRow("empty resistivity") << true << "pg=" << 0 << kEmpty << false;
-    QTest::newRow("empty spacing") << true << "la=" << 0 << kEmpty << false;
+    QTest::newRow("empty resistivity") << true << "pg=" << 0 << kEmptyMessage << false;
+    QTest::newRow("empty spacing") << true << "la=" << 0 << kEmptyMessage << false;
     // Trench, ρ 0.01, 40 anodes 12 m apart: R ≈ 1.8e-4 ohm, not plausible.
-    QTest::newRow("resistance not above 0.01") << true << "ne=40|pg=0.01|la=12" << 1 << kCalcFailed << false;
+    QTest::newRow("resistance not above 0.01") << true << "ne=40|pg=0.01|la=12" << 1 << kCalcFailedMessage << false;
 }
 
 void TestCompleteSurface::visibleStatesAfterCalculate()
@@ -349,10 +329,7 @@ void TestCompleteSurface::visibleStatesAfterCalculate()
         h.calculate();
         QVERIFY(page->reportShown());
     }
-    for (const QString& i : inputs.split(QLatin1Char('|'))) {
-        const qsizetype eq = i.indexOf(QLatin1Char('='));
-        QVERIFY(h.set(i.left(eq), i.mid(eq + 1)));
-    }
+    QCOMPARE(h.setInputs(inputs), QString());
     h.fixture().clear();
     const QString typedResistivity = page->sEdit2->text();
     h.calculate();

@@ -14,14 +14,6 @@
 #include "pages/surface/TFrameQNS.h"
 #include "pages/testsupport/pageharness.h"
 
-static QStringList items(const QComboBox* cb)
-{
-    QStringList list;
-    for (int i = 0; i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
-}
-
 static const QString kHeight = QStringLiteral("Высота засыпки коксо-минерального активатора в скважине, м:");
 static const QString kLength = QStringLiteral("Длина засыпки коксо-минерального активатора в скважине, м:");
 
@@ -268,7 +260,7 @@ void TestSurfaceRow::missingTemplateStillChecksResult()
     h.calculate();
     QCOMPARE(h.messages(),
              (QStringList{QStringLiteral("Не удалось найти файл:\r\n") + data + QStringLiteral("Templates/QFS4_1.tpl"),
-                          QStringLiteral("Расчет не выполнен!\n\rУточните исходные данные!")}));
+                          kCalcFailedMessage}));
     QVERIFY(!page->reportShown());
 }
 
