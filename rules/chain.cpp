@@ -10,13 +10,8 @@ namespace rules::chain {
 
 CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc)
 {
-    const RangeMinMax r = rangeMinMax(page, well);
-    return {ne * nei * nc * r.max, ne * nei * nc * r.min};
-}
-
-QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc)
-{
-    return numtext::floatToStr(ne * nei * nc * rangeMinMax(page, well).min / 2);
+    const CurrentFactors f = currentFactors(page, well);
+    return {ne * nei * nc * f.allowed, ne * nei * nc * f.recommended};
 }
 
 const NumberedList& anodeCountList()
@@ -72,13 +67,6 @@ RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, cons
     double me = 0;
     numtext::tryParse(electrodeSpacingText, me);
     return recalcDeep(page, well, depthText, anodesText.toInt(), electrodesText.toInt(), me);
-}
-
-QStringList spacingItems(const QString& depthText)
-{
-    double hc = 0;
-    numtext::tryParse(depthText, hc);
-    return wellSpacingList(hc);
 }
 
 QString depthLabel() { return QStringLiteral("Глубина скважины для обсадной колонны анодного заземлителя, м:"); }

@@ -32,18 +32,16 @@ struct Page {
 inline constexpr Page kQND{"QND", "«Ладарит»-QN глубинные", 3.0, 6.0, 0.78, "QNDClose.tpl", "QNDOpen.tpl"};
 inline constexpr Page kQLD{"QLD", "«Ладарит»-QLD", 4.5, 6.0, 1.35, "QLDClose.tpl", "QLDOpen.tpl"};
 
-// RangeMinMax: both the recommended (min) and the allowed (max) current per
-// electrode. (Defined here so that the limits below are two plain products.)
-inline RangeMinMax rangeMinMax(const Page& page, int well)
+// Current per electrode, A, both allowed and recommended. (Defined here so
+// that the limits below are two plain products.)
+inline CurrentFactors currentFactors(const Page& page, int well)
 {
     const double c = well == Open ? page.openCurrent : page.closedCurrent;
     return {c, c};
 }
 
-// Limits of the field: ne·nei·nc·max and ne·nei·nc·min; the default current
-// is half the recommended.
+// Limits of the field: ne·nei·nc times the allowed and the recommended factor.
 CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, double nc);
-QString defaultCurrent(const Page& page, int well, double ne, double nei, double nc);
 
 const NumberedList& anodeCountList();        // 1 … 6
 const NumberedList& wellCountList();         // 1 … 6
@@ -69,8 +67,6 @@ RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int 
 RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, const QString& anodesText,
                       const QString& electrodesText, const QString& electrodeSpacingText);
 
-// FillLA: the spacing items for the depth text (read as a number), m.
-QStringList spacingItems(const QString& depthText);
 
 QString depthLabel();                      // sLabelhc
 QString casingLabel(int well);             // sLabeldc

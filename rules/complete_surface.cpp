@@ -20,7 +20,6 @@ QStringList spacingList(const Page& page, double depth)
     return rules::spacingList(depth, page.spacingStep, page.spacingEnd);
 }
 
-QString defaultCurrent(const Page& page, double n) { return rules::defaultCurrent(limitsOf(n, page.current)); }
 
 QString defaultResistivity() { return QStringLiteral("50"); }
 

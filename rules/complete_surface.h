@@ -33,8 +33,6 @@ inline constexpr Page kQLCS{
 const NumberedList& anodeCountList(const Page& page);
 QStringList spacingList(const Page& page, double depth);
 
-// Default current for n anodes: b·n / 2, as general float text.
-QString defaultCurrent(const Page& page, double n);
 QString defaultResistivity();  // "50"
 
 struct ReportInput {

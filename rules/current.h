@@ -23,13 +23,6 @@ enum class CurrentVerdict {
     Refused,  // outside 0.1 … a·N
 };
 
-// The two current factors of the pages whose factors depend on the options
-// (RangeMinMax): recommended (min) and allowed (max), A per unit of the count.
-struct RangeMinMax {
-    double min;  // recommended
-    double max;  // allowed
-};
-
 // Limits of one grounding, A: what the label shows and the check applies.
 struct CurrentLimits {
     double allowed;

@@ -54,6 +54,13 @@ QStringList spacingList(double d, double step, int endValue)
     return items;
 }
 
+QStringList wellSpacingItems(const QString& depthText)
+{
+    double hc = 0;
+    numtext::tryParse(depthText, hc);
+    return wellSpacingList(hc);
+}
+
 QStringList wellSpacingList(double hc)
 {
     // The automatic choice asks for the lists of a few dozen depths over and

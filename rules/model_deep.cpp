@@ -42,8 +42,8 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     if (bedding == Activator)
         r.list("dc", diameterLabel, units::metre, diameterList(page));
     r.decimal("pg", resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(currentLimits(page, neCount, ncCount)) : QString(), units::ampere,
-              defaultCurrent(page, neCount, ncCount));
+    const CurrentLimits limits = currentLimits(page, neCount, ncCount);
+    r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     const bool spacing = spacingEnabled(ncCount);
     if (spacing && page.spacingHidden)
         // The hidden list keeps its first item: the spacing equals the depth.
@@ -170,8 +170,7 @@ Evaluation resolveChain(const chain::Page& page, const Request& req)
     else
         r.whole("s", wallLabel, units::millimetre, kWallFrom, kWallTo, 2, kDefaultWall);
     const CurrentLimits limits = currentLimits(page, well, neCount, neiCount, ncCount);
-    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere,
-              defaultCurrent(page, well, neCount, neiCount, ncCount));
+    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     if (ncCount > 1)
         r.decimal("la", spacingLabel, units::metre, twoDecimals(hc.number()));
     else

@@ -41,8 +41,8 @@ Evaluation resolveVertical(const Request& req)
     r.decimal("pg", resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
     r.whole("s", wallLabel, units::millimetre, kWallFrom, kWallTo, 2, kDefaultWall);
     const double leValue = le.number();
-    r.decimal("ia", r.full() ? fieldCurrentLabel(currentLimits(neCount, ncCount, leValue)) : QString(), units::ampere,
-              defaultCurrent(neCount, ncCount, leValue));
+    const CurrentLimits limits = currentLimits(neCount, ncCount, leValue);
+    r.decimal("ia", r.full() ? fieldCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     if (ncCount > 1)
         r.decimal("la", spacingLabel, units::metre, numtext::formatFloat(hc.number(), QStringLiteral("0.00")));
     else

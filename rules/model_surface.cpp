@@ -27,8 +27,8 @@ Evaluation resolveQFC(const Request& req)
     static const NumberedList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
     const double n = r.list("ne", qfc::anodeCountLabel(type), units::pieces, anodes).number();
     r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<qfc::defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, qfc::kCurrent)) : QString(), units::ampere,
-              qfc::defaultCurrent(n));
+    const CurrentLimits limits = limitsOf(n, qfc::kCurrent);
+    r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     r.finish();
     return ev;
@@ -107,8 +107,8 @@ Evaluation resolveQFS(const Request& req)
         r.decimal("fh", fill9Label(placement), units::metre, defaultFillSide());
         r.decimal("fw", fillWidthLabel, units::metre, defaultFillSide());
     }
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(type))) : QString(), units::ampere,
-              defaultCurrent(n, type));
+    const CurrentLimits limits = limitsOf(n, currentFactors(type));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     r.finish();
     return ev;

@@ -29,8 +29,8 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
         r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces, anodeCountList(page))
             .number();
     r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, page.current)) : QString(), units::ampere,
-              defaultCurrent(page, n));
+    const CurrentLimits limits = limitsOf(n, page.current);
+    r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     r.finish();
     return ev;
@@ -97,8 +97,8 @@ Evaluation resolveGrounder(const surfacegrounder::Page& page, const Request& req
         r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces, anodeCountList(page))
             .number();
     r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
-    r.decimal("ia", r.full() ? loadCurrentLabel(limitsOf(n, currentFactors(page))) : QString(), units::ampere,
-              defaultCurrent(page, n));
+    const CurrentLimits limits = limitsOf(n, currentFactors(page));
+    r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
     r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
     if (usesVolumeChoice(placement, bedding))
         r.list("v", surface::activatorVolumeLabel, units::cubicMetre, activatorVolumeList());

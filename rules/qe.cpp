@@ -9,19 +9,12 @@
 
 namespace rules::qe {
 
-RangeMinMax rangeMinMax() { return {0.15, 0.15}; }
-
 CurrentLimits currentLimits(double ne, double nc, double le)
 {
-    const RangeMinMax r = rangeMinMax();
-    const double max = decimal15(ne * nc * le * r.max);
-    // One range per grounder meter: the decimal is taken once.
-    return {max, r.min == r.max ? max : decimal15(ne * nc * le * r.min)};
-}
-
-QString defaultCurrent(double ne, double nc, double le)
-{
-    return numtext::floatToStr(ne * nc * le * rangeMinMax().min / 2);
+    constexpr CurrentFactors f = kCurrentPerMetre;
+    const double allowed = decimal15(ne * nc * le * f.allowed);
+    // One factor for both: the decimal is taken once.
+    return {allowed, f.recommended == f.allowed ? allowed : decimal15(ne * nc * le * f.recommended)};
 }
 
 const NumberedList& anodeCountList()
@@ -85,20 +78,13 @@ QString defaultCurrent(const QString& ne, const QString& nc, const QString& le)
 {
     double length = 0;
     numtext::tryParse(le, length);
-    return defaultCurrent(ne.toInt(), nc.toInt(), length);
+    return rules::defaultCurrent(currentLimits(ne.toInt(), nc.toInt(), length));
 }
 
 RecalcDeep recalcDeep(const QString& lengthText, const QString& neText, const QString& depthText,
                       const QStringList& anodeItems)
 {
     return recalcDeep(lengthText, neText.toInt(), depthText, anodeItems);
-}
-
-QStringList spacingItems(const QString& depthText)
-{
-    double hc = 0;
-    numtext::tryParse(depthText, hc);
-    return wellSpacingList(hc);
 }
 
 QString depthLabel()

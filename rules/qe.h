@@ -23,15 +23,14 @@ inline constexpr int kRequiredFrom = 1, kRequiredTo = 104, kDefaultRequired = 2;
 inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;         // Edithe, m
 inline constexpr double kTrenchLengthFactor = 150;                                // k of the trench formula
 
-// RangeMinMax of the vertical placement: 0.15 A per metre of grounder, both
-// recommended (min) and allowed (max).
-RangeMinMax rangeMinMax();
+// Current of the vertical placement per metre of grounder, A: 0.15 both
+// allowed and recommended.
+inline constexpr CurrentFactors kCurrentPerMetre{0.15, 0.15};
 
-// Limits of the field, ne·nc·le·max and ne·nc·le·min, taken at their decimal
+// Limits of the field, ne·nc·le times each factor, taken at their decimal
 // value: the label shows them and the check applies exactly what it shows
 // (0.15 is not exact in binary; 0.15·3 is 0.44999999999999996).
 CurrentLimits currentLimits(double ne, double nc, double le);
-QString defaultCurrent(double ne, double nc, double le);  // ne·nc·le·min / 2
 
 const NumberedList& anodeCountList();  // 1 … 6
 const NumberedList& wellCountList();   // 1 … 5
@@ -71,8 +70,6 @@ QString defaultCurrent(const QString& ne, const QString& nc, const QString& le);
 // RecalcDeep with the count as the list shows it.
 RecalcDeep recalcDeep(const QString& lengthText, const QString& neText, const QString& depthText,
                       const QStringList& anodeItems);
-// FillLA: the well spacings offered for the depth as typed ("0.00" each).
-QStringList spacingItems(const QString& depthText);
 
 QString depthLabel();        // sLabelhc
 QString casingLabel();       // sLabeldc

@@ -13,6 +13,5 @@ QString anodeCountLabel(int type)
 
 QString defaultResistivity() { return QStringLiteral("50"); }
 
-QString defaultCurrent(double n) { return rules::defaultCurrent(limitsOf(n, kCurrent)); }
 
 }  // namespace rules::qfc

@@ -27,8 +27,4 @@ inline constexpr int kAnodesFrom = 2, kAnodesTo = 40, kAnodesStep = 2;
 QString anodeCountLabel(int type);
 QString defaultResistivity();
 
-// Default load current for n anodes: half the recommended maximum (1.25·n A),
-// as general float text.
-QString defaultCurrent(double n);
-
 }  // namespace rules::qfc

@@ -8,15 +8,7 @@
 
 namespace rules::qfs {
 
-RangeMinMax rangeMinMax(int type) { return type == Type43 ? RangeMinMax{2.5, 5.0} : RangeMinMax{2.0, 4.0}; }
-
-CurrentFactors currentFactors(int type)
-{
-    const RangeMinMax r = rangeMinMax(type);
-    return {r.max, r.min};
-}
-
-QString defaultCurrent(double n, int type) { return numtext::floatToStr(n * rangeMinMax(type).min / 2); }
+CurrentFactors currentFactors(int type) { return type == Type43 ? CurrentFactors{5.0, 2.5} : CurrentFactors{4.0, 2.0}; }
 
 CountRange anodeCountRange(int type) { return type == Type43 ? CountRange{2, 40, 2} : CountRange{2, 52, 2}; }
 

@@ -17,13 +17,9 @@ using surface::LocalSoil;
 using surface::Vertical;
 using enum rules::Type;
 
-// RangeMinMax: current per grounder, A. Type 23: recommended (min) 2.0,
-// allowed (max) 4.0; type 43: 2.5 and 5.0.
-RangeMinMax rangeMinMax(int type);
+// Current per grounder, A: type 23 allowed 4.0, recommended 2.0; type 43
+// 5.0 and 2.5.
 CurrentFactors currentFactors(int type);
-
-// Default current for n grounders: n·min / 2, as general float text.
-QString defaultCurrent(double n, int type);
 
 // Number of grounders: 2 … 52 (type 23) or 2 … 40 (type 43) by 2.
 struct CountRange {

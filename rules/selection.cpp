@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "rules/current.h"
+#include "rules/options.h"
+#include "rules/pagetable.h"
 #include "text/numtext.h"
 
 namespace rules::selection {
@@ -27,19 +29,19 @@ namespace {
 constexpr const char* kStepped[] = {"ne", "nc", "nei", "me", "he", "hc", "d", "dc", "v", "la"};
 constexpr int kFirstAfterCounts = 4;  // index of "he": the counts are all fixed from here on
 
-bool surfaceModel(const QString& code)
-{
-    static const QStringList codes{QStringLiteral("QFS"), QStringLiteral("QFC"), QStringLiteral("QNS"),
-                                   QStringLiteral("QNC"), QStringLiteral("QLS"), QStringLiteral("QLCS")};
-    return codes.contains(code);
-}
-
-// QE in a trench lies at the surface; its other placement, in wells, is deep.
+// Whether a design of `model` with `options` lies at the surface, as its
+// page's siting says (QE in a trench lies at the surface, in wells deep).
 bool surfaceDesign(const Model& model, const QHash<QString, int>& options)
 {
-    if (model.code == QLatin1String("QE"))
-        return options.value(QStringLiteral("placement"), 0) == 1;
-    return surfaceModel(model.code);
+    for (const rules::PageEntry& page : rules::kPages)
+        if (model.code == QLatin1String(page.code))
+            switch (page.siting) {
+            case rules::Siting::Surface: return true;
+            case rules::Siting::Deep: return false;
+            case rules::Siting::WellsOrTrench:
+                return options.value(QStringLiteral("placement"), 0) == int(rules::Placement::Horizontal);
+            }
+    return false;
 }
 
 QString fmt(double v, const char* pattern = "0.00") { return numtext::formatFloat(v, QLatin1String(pattern)); }

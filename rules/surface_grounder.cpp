@@ -9,7 +9,6 @@ namespace rules::surfacegrounder {
 
 CurrentFactors currentFactors(const Page& page) { return {page.currentPerAnode, page.currentPerAnode}; }
 
-QString defaultCurrent(const Page& page, double n) { return numtext::floatToStr(page.currentPerAnode * n / 2); }
 
 const NumberedList& anodeCountList(const Page& page)
 {

@@ -58,7 +58,7 @@ inline constexpr int kSpacingEnd = 4;
 
 // Both limits of the grounding are the same: c·n.
 CurrentFactors currentFactors(const Page& page);
-QString defaultCurrent(const Page& page, double n);  // c·n / 2
+
 const NumberedList& anodeCountList(const Page& page);
 QString defaultResistivity();  // "50"
 

@@ -61,22 +61,11 @@ RecalcDeep recalcDeep(const Page& page, const QString& depthText, const QString&
     return recalcDeep(page, depthText, anodesText.toInt());
 }
 
-QStringList spacingItems(const QString& depthText)
-{
-    double hc = 0;
-    numtext::tryParse(depthText, hc);
-    return wellSpacingList(hc);
-}
-
 CurrentLimits currentLimits(const Page& page, double ne, double nc)
 {
     return {ne * nc * page.current.allowed, ne * nc * page.current.recommended};
 }
 
-QString defaultCurrent(const Page& page, double ne, double nc)
-{
-    return numtext::floatToStr(ne * nc * page.current.recommended / 2);
-}
 
 QString depthLabel() { return QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:"); }
 QString diameterLabel() { return QStringLiteral("Диаметр скважины для монтажа анодного заземлителя, м:"); }

@@ -118,5 +118,5 @@ void TChainFrame::FillLA(const QString& hc)
     sComboBoxla->clear();
     if (!sComboBoxla->isEnabledTo(this))
         return;
-    FillListItems(sComboBoxla, rules::chain::spacingItems(hc));
+    FillListItems(sComboBoxla, rules::wellSpacingItems(hc));
 }

@@ -123,5 +123,5 @@ void TWellFieldFrame::FillLA(const QString& hc)
     sComboBoxla->clear();
     if (!sComboBoxla->isEnabledTo(this))
         return;
-    FillListItems(sComboBoxla, rules::wellfield::spacingItems(hc));
+    FillListItems(sComboBoxla, rules::wellSpacingItems(hc));
 }

@@ -190,7 +190,7 @@ void TFrameQE::FillLA(const QString& hc)
     sComboBoxla->clear();
     if (!sComboBoxla->isEnabled())
         return;
-    sComboBoxla->addItems(qe::spacingItems(hc));
+    sComboBoxla->addItems(rules::wellSpacingItems(hc));
     sComboBoxla->setCurrentIndex(0);
 }
 

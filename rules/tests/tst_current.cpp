@@ -71,7 +71,7 @@ void TestCurrent::labelsAndDefaults()
              QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые значения "
                             "не более %1, рекомендуемые значения не более %2), А:")
                  .arg(allowed, recommended));
-    QCOMPARE(qfc::defaultCurrent(anodes), current);
+    QCOMPARE(defaultCurrent(limitsOf(anodes, qfc::kCurrent)), current);
     // The default current always passes the check it triggers.
     QCOMPARE(checkLoadCurrent(current, limitsOf(anodes, qfc::kCurrent)), CurrentVerdict::Accepted);
 }

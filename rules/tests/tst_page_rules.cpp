@@ -26,32 +26,32 @@ namespace {
 // ne, nc, le).
 struct PageCurrent {
     CurrentLimits limits;
-    QString defaultCurrent;
+    QString defaultCurrent;  // what a count change writes: half the recommended maximum
 };
 
-PageCurrent pageCurrent(const QString& page, int option, double a, double b, double c)
+CurrentLimits pageLimits(const QString& page, int option, double a, double b, double c)
 {
     if (page == "QFS")
-        return {limitsOf(a, qfs::currentFactors(option)), qfs::defaultCurrent(a, option)};
-    if (page == "QNC" || page == "QLCS") {
-        const auto& p = page == "QNC" ? completesurface::kQNC : completesurface::kQLCS;
-        return {limitsOf(a, p.current), completesurface::defaultCurrent(p, a)};
-    }
-    if (page == "QNS" || page == "QLS") {
-        const auto& p = page == "QNS" ? surfacegrounder::kQNS : surfacegrounder::kQLS;
-        return {limitsOf(a, surfacegrounder::currentFactors(p)), surfacegrounder::defaultCurrent(p, a)};
-    }
-    if (page == "QND" || page == "QLD") {
-        const auto& p = page == "QND" ? chain::kQND : chain::kQLD;
-        return {chain::currentLimits(p, option, a, b, c), chain::defaultCurrent(p, option, a, b, c)};
-    }
+        return limitsOf(a, qfs::currentFactors(option));
+    if (page == "QNC" || page == "QLCS")
+        return limitsOf(a, (page == "QNC" ? completesurface::kQNC : completesurface::kQLCS).current);
+    if (page == "QNS" || page == "QLS")
+        return limitsOf(a, surfacegrounder::currentFactors(page == "QNS" ? surfacegrounder::kQNS : surfacegrounder::kQLS));
+    if (page == "QND" || page == "QLD")
+        return chain::currentLimits(page == "QND" ? chain::kQND : chain::kQLD, option, a, b, c);
     if (page == "QE")
-        return {qe::currentLimits(a, b, c), qe::defaultCurrent(a, b, c)};
+        return qe::currentLimits(a, b, c);
     for (const wellfield::Page* p :
          {&wellfield::kQFD, &wellfield::kQFDB, &wellfield::kQFCD, &wellfield::kQNCD, &wellfield::kQLCD})
         if (page == QLatin1String(p->code))
-            return {wellfield::currentLimits(*p, a, b), wellfield::defaultCurrent(*p, a, b)};
+            return wellfield::currentLimits(*p, a, b);
     return {};
+}
+
+PageCurrent pageCurrent(const QString& page, int option, double a, double b, double c)
+{
+    const CurrentLimits limits = pageLimits(page, option, a, b, c);
+    return {limits, defaultCurrent(limits)};
 }
 
 }  // namespace
