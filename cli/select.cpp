@@ -89,8 +89,8 @@ bool parse(const QStringList& args, SelectInvocation& inv, QString& why)
         const QString name = eq > 0 ? arg.left(eq) : QString(), value = eq > 0 ? arg.mid(eq + 1) : QString();
         double number = 0;
         int whole = 0;
-        static const QStringList words{QStringLiteral("pg"),     QStringLiteral("ia"),     QStringLiteral("rmax"),
-                                       QStringLiteral("life"),   QStringLiteral("bedding"), QStringLiteral("maxlen"),
+        static const QStringList words{QStringLiteral("pg"),       QStringLiteral("ia"),      QStringLiteral("rmax"),
+                                       QStringLiteral("life"),     QStringLiteral("bedding"), QStringLiteral("maxlen"),
                                        QStringLiteral("maxdepth"), QStringLiteral("maxcount")};
         if (words.contains(name) && !once(name, name))
             return false;

@@ -497,7 +497,7 @@ void TestCatalog::missingOrDamagedFilesAreNamed()
     };
     QFile page(form->Path + QStringLiteral("Details/qfs.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
-    write(QStringLiteral("Details/qfs.html"), page.readAll().left(300));  // cut short
+    write(QStringLiteral("Details/qfs.html"), page.readAll().left(300));                         // cut short
     write(QStringLiteral("Preview/qfs.tpl"), QByteArray("<html><body>\xff\xfe</body></html>"));  // not UTF-8
     form->Path = data.path() + QLatin1Char('/');
     const QString qfcPage = form->Path + QStringLiteral("Details/qfc.html");
@@ -519,8 +519,8 @@ void TestCatalog::missingOrDamagedFilesAreNamed()
     // On the reference tab "Печать" prints the chosen model's sheet.
     form->PageControl1->setCurrentIndex(14);
     form->MenuPrintsClick();  // QFS: damaged
-    QCOMPARE(fixture->messages,
-             QStringList{QStringLiteral("Не удалось прочитать файл:\r\n") + form->Path + QStringLiteral("Preview/qfs.tpl")});
+    QCOMPARE(fixture->messages, QStringList{QStringLiteral("Не удалось прочитать файл:\r\n") + form->Path
+                                            + QStringLiteral("Preview/qfs.tpl")});
     clickRow(3);
     form->PageControl1->setCurrentIndex(14);
     form->MenuPrintsClick();  // QFC: missing

@@ -235,9 +235,9 @@ void TestSelectionDialog::largeSearchKeepsWhatTheTableShows()
 
     TSelectionDialog* dialog = openDialog();
     ask(dialog, "50", "1", "1000", "0");
-    QVERIFY2(dialog->LabelStatus->text().startsWith(
-                 QStringLiteral("Подобрано конструкций: %1 ").arg(all.designs.size())),
-             qPrintable(dialog->LabelStatus->text()));
+    QVERIFY2(
+        dialog->LabelStatus->text().startsWith(QStringLiteral("Подобрано конструкций: %1 ").arg(all.designs.size())),
+        qPrintable(dialog->LabelStatus->text()));
     QVERIFY(dialog->selection().designs.size() <= 2 * 14 * TSelectionDialog::kMaxRows);
     QTableWidget* table = dialog->Table;
     for (const bool pareto : {false, true}) {

@@ -673,9 +673,8 @@ void TestCli::listAndHelpThatCannotBeWritten()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
-    const QList<QPair<QStringList, QString>> cases{{{"list"}, "список моделей"},
-                                                   {{"list", "QND", "well=open"}, "список моделей"},
-                                                   {{"--help"}, "справку"}};
+    const QList<QPair<QStringList, QString>> cases{
+        {{"list"}, "список моделей"}, {{"list", "QND", "well=open"}, "список моделей"}, {{"--help"}, "справку"}};
     for (const auto& [args, what] : cases) {
         QProcess p;
         p.setStandardOutputFile("/dev/full");
@@ -708,7 +707,8 @@ void TestCli::sweepWithoutFigures()
     QFETCH(int, rows);
     const Run r = calc(args);
     QCOMPARE(r.status, status);
-    QCOMPARE(r.err, QStringLiteral("ladarit-calc: --sweep: ни одна точка не рассчитана (причины - в строках результатов)\n"));
+    QCOMPARE(r.err,
+             QStringLiteral("ladarit-calc: --sweep: ни одна точка не рассчитана (причины - в строках результатов)\n"));
     if (args.contains("json"))
         QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object()["points"].toArray().size(), rows);
     else  // a row starts with the first input's number; a message's later lines do not
@@ -728,8 +728,9 @@ void TestCli::hostileInputSets()
     big.close();
     const Run large = calc({"QFC", "--input", huge});
     QCOMPARE(large.status, 1);
-    QVERIFY2(large.err.startsWith("ladarit-calc: Файл слишком велик для набора исходных данных (более 1 МБ):\r\n" + huge),
-             qPrintable(large.err));
+    QVERIFY2(
+        large.err.startsWith("ladarit-calc: Файл слишком велик для набора исходных данных (более 1 МБ):\r\n" + huge),
+        qPrintable(large.err));
 
     const QString odd = dir.filePath("odd.ladarit");
     QFile f(odd);
@@ -739,8 +740,9 @@ void TestCli::hostileInputSets()
     f.close();
     const Run escaped = calc({"QFC", "--input", odd});
     QCOMPARE(escaped.status, 1);
-    QVERIFY2(escaped.err.startsWith("ladarit-calc: Набор исходных данных относится к неизвестной модели Q\\x1B[31mX:\r\n"),
-             qPrintable(escaped.err));
+    QVERIFY2(
+        escaped.err.startsWith("ladarit-calc: Набор исходных данных относится к неизвестной модели Q\\x1B[31mX:\r\n"),
+        qPrintable(escaped.err));
     QVERIFY(!escaped.err.contains(QChar(0x1b)));
 }
 
@@ -749,8 +751,9 @@ void TestCli::hostileInputSets()
 void TestCli::fileNameNotUtf8()
 {
     QTemporaryDir dir;
-    const Run r = calc({"-c", "cd \"$1\" && exec \"$0\" QFC --report \"$(printf 'r\\377.pdf')\"", LADARIT_CALC, dir.path()},
-                       {}, "/bin/sh");
+    const Run r =
+        calc({"-c", "cd \"$1\" && exec \"$0\" QFC --report \"$(printf 'r\\377.pdf')\"", LADARIT_CALC, dir.path()}, {},
+             "/bin/sh");
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.startsWith("ladarit-calc: аргумент 3 не в кодировке UTF-8"), qPrintable(r.err));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
@@ -772,8 +775,9 @@ void TestCli::reportOnAPlatformThatCannotStart()
     const QString none = dir.filePath("none.pdf");
     const Run refused = calc({"QFC", "--report", none, "-platform", "no-such-platform"});
     QCOMPARE(refused.status, 1);
-    QCOMPARE(refused.err, QStringLiteral("ladarit-calc: --report недоступен: не удалось запустить графическую подсистему Qt, "
-                                         "отчет не записан\n"));
+    QCOMPARE(refused.err,
+             QStringLiteral("ladarit-calc: --report недоступен: не удалось запустить графическую подсистему Qt, "
+                            "отчет не записан\n"));
     QVERIFY(!QFile::exists(none));
 }
 

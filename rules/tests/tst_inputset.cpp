@@ -93,10 +93,10 @@ void TestInputSet::refused_data()
     // Versions count 1, 2, …: nothing else was written by the program.
     QTest::newRow("version below 1") << set("QFC", "", "", -5) << int(E::NotAnInputSet);
     QTest::newRow("version 0") << set("QFC", "", "", 0) << int(E::NotAnInputSet);
-    QTest::newRow("version not whole")
-        << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 0.5, \"model\": \"QFC\", "
-                      "\"options\": {}, \"inputs\": {}}")
-        << int(E::NotAnInputSet);
+    QTest::newRow("version not whole") << QByteArray(
+        "{\"format\": \"ladarit-input-set\", \"version\": 0.5, \"model\": \"QFC\", "
+        "\"options\": {}, \"inputs\": {}}")
+                                       << int(E::NotAnInputSet);
     QTest::newRow("no model") << QByteArray("{\"format\": \"ladarit-input-set\", \"version\": 1, "
                                             "\"options\": {}, \"inputs\": {}}")
                               << int(E::NotAnInputSet);
@@ -179,16 +179,16 @@ void TestInputSet::readFile()
 // escaped: it can neither drive a terminal nor break the message's lines.
 void TestInputSet::controlCharactersEscaped()
 {
-    const inputset::ReadResult unknown = inputset::read(
-        "{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"Q\\u001b[2J\\u2028X\", "
-        "\"options\": {}, \"inputs\": {}}");
+    const inputset::ReadResult unknown =
+        inputset::read("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"Q\\u001b[2J\\u2028X\", "
+                       "\"options\": {}, \"inputs\": {}}");
     QCOMPARE(int(unknown.error), int(inputset::ReadError::UnknownModel));
     QCOMPARE(inputset::messageText(unknown, QStringLiteral("/x/a\nb.ladarit")),
              QStringLiteral("Набор исходных данных относится к неизвестной модели Q\\x1B[2J\\u2028X:\r\n"
                             "/x/a\\x0Ab.ladarit"));
-    const inputset::ReadResult refused = inputset::read(
-        "{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", "
-        "\"options\": {\"type\": \"4\\u00073\"}, \"inputs\": {}}");
+    const inputset::ReadResult refused =
+        inputset::read("{\"format\": \"ladarit-input-set\", \"version\": 1, \"model\": \"QFC\", "
+                       "\"options\": {\"type\": \"4\\u00073\"}, \"inputs\": {}}");
     QCOMPARE(inputset::messageText(refused, QStringLiteral("a.ladarit")),
              QStringLiteral("Набор исходных данных нельзя открыть (type=4\\x073):\r\na.ladarit"));
     // Escapes leave other text as it is, Cyrillic and symbols included.
