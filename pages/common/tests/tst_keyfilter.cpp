@@ -69,8 +69,9 @@ void TestKeyFilter::typed_data()
                                        << "0.0125";
     QTest::newRow("whole: comma and point dropped") << whole << "" << 0 << "1,2.3"
                                                     << "123";
-    QTest::newRow("enter dropped") << free << "4" << 1 << "\r5"
-                                   << "45";
+    // Enter inserts nothing; it reaches the edit, whose page runs "Расчет".
+    QTest::newRow("enter inserts nothing") << free << "4" << 1 << "\r5"
+                                           << "45";
 }
 
 void TestKeyFilter::typed()
@@ -86,7 +87,7 @@ void TestKeyFilter::typed()
     QSignalSpy enter(&edit, &QLineEdit::returnPressed);
     typeInto(edit, keys);
     QCOMPARE(edit.text(), expected);
-    QCOMPARE(enter.count(), 0);
+    QCOMPARE(enter.count(), keys.count(QLatin1Char('\r')));
 }
 
 void TestKeyFilter::pasted_data()
@@ -160,6 +161,7 @@ void TestKeyFilter::defaultBoxIsCaptionedError()
     // fixture closes it and records its caption.
     QWidget owner;
     GuiTestFixture fixture;
+    fixture.expectModal(QStringLiteral("Ошибка"));
     setErrorPresenter({});
     ErrorMessage(&owner, QStringLiteral("Пустые значения полей не допускаются!"));
     QCOMPARE(fixture.modalDialogs, QStringList{QStringLiteral("Ошибка")});
