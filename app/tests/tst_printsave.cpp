@@ -90,7 +90,7 @@ void TestPrintSave::computeQfc()
 {
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
     QCOMPARE(form->PageControl1->currentIndex(), 1);
-    qfcPage(*form)->ButtonQFC->click();
+    qfcPage(*form)->calcButton->click();
     QVERIFY(qfcPage(*form)->reportShown());
 }
 
@@ -104,6 +104,7 @@ void TestPrintSave::printsTheActiveCalculationTab()
         QVERIFY(prints->ButtonPrint->isEnabled());
         QVERIFY(prints->windowState() & Qt::WindowMaximized);
     };
+    fixture->expectModal(QStringLiteral("Печать"));
     qfcPage(*form)->ButtonPrint->click();  // "Печать" under the report
     QVERIFY(seen);
     QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
@@ -126,6 +127,7 @@ void TestPrintSave::printsTheModelSheetOnTheReferenceTab()
         QVERIFY(reports->editorFor(QStringLiteral("Info"))->document()->toPlainText().contains(QStringLiteral("«Ладарит»-QFC")));
         QCOMPARE(prints->RVPrintPreview1->currentPage(), 1);
     };
+    fixture->expectModal(QStringLiteral("Печать"));
     form->MenuPrintsClick();
     QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
     QVERIFY(!form->PreviewChanged);
@@ -140,14 +142,14 @@ void TestPrintSave::saveItemFollowsTheReport()
     };
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
     QVERIFY(!opened());  // nothing computed yet
-    qfcPage(*form)->ButtonQFC->click();
+    qfcPage(*form)->calcButton->click();
     QVERIFY(opened());
     clickTab(14);
     form->LoadDescriptionHTML(3);  // the catalogue enables it, the menu decides
     QVERIFY(!opened());
     clickTab(1);
     qfcPage(*form)->sEdit2->clear();
-    qfcPage(*form)->ButtonQFC->click();  // failed: the report is hidden
+    qfcPage(*form)->calcButton->click();  // failed: the report is hidden
     fixture->clear();
     QVERIFY(!opened());
 }
@@ -192,6 +194,7 @@ void TestPrintSave::failedSaveKeepsTheOldFile()
     old.write("earlier report");
     old.close();
     QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    fixture->expectModal(form->windowTitle());  // the failure box
     QVERIFY(!form->saveReport(1, file, 1));
     QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -199,6 +202,7 @@ void TestPrintSave::failedSaveKeepsTheOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.rtf")});
     // An unknown filter is a failure too.
     fixture->clear();
+    fixture->expectModal(form->windowTitle());
     QVERIFY(!form->saveReport(1, dir.filePath(QStringLiteral("x.rtf")), 4));
     QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
     fixture->clear();
@@ -236,6 +240,7 @@ void TestPrintSave::fullDiskKeepsTheOldFile()
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             text = box->text();
     };
+    fixture->expectModal(form->windowTitle());
     QVERIFY(!form->saveReport(1, file, filter));
     QCOMPARE(fixture->modalDialogs, QStringList{form->windowTitle()});
     QCOMPARE(text, QStringLiteral("Не удается завершить сохранение"));
@@ -259,6 +264,7 @@ void TestPrintSave::saveDialog()
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("rtf"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     };
+    fixture->expectModal(QStringLiteral("Сохранить как..."));
     form->SaveAS();  // the watchdog cancels the dialog: nothing is written, no message
     QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Сохранить как...")});
     fixture->clear();
@@ -285,9 +291,11 @@ void TestPrintSave::saveDialogStartsInTheLastFolder()
         nameEdit->setText(dir.filePath(fileName));
         static_cast<QDialog*>(dialog)->accept();  // as the user's "Сохранить"
     };
+    fixture->expectModal(QStringLiteral("Сохранить как..."));
     form->SaveAS();
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("first.rtf"))));
     fileName = QStringLiteral("second.rtf");
+    fixture->expectModal(QStringLiteral("Сохранить как..."));
     form->SaveAS();
     QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("second.rtf"))));
@@ -336,6 +344,7 @@ void TestPrintSave::typedExtensionDecidesTheFormat()
         nameEdit->setText(dir.filePath(typed));
         static_cast<QDialog*>(dialog)->accept();
     };
+    fixture->expectModal(QStringLiteral("Сохранить как..."));
     form->SaveAS();
     // The model and today's date are proposed.
     QCOMPARE(proposed, proposedReportName(QStringLiteral("QFC"), QDate::currentDate()) + QStringLiteral(".rtf"));
@@ -352,9 +361,11 @@ void TestPrintSave::outOfDateReportAskedBeforePrintOrSave()
 {
     computeQfc();
     TFrameQFC* page = qfcPage(*form);
-    // A report that matches its inputs: no question.
+    // A report that matches its inputs: no question, the print dialog opens.
+    fixture->expectModal(QStringLiteral("Печать"));
     form->MenuPrintsClick();
     QVERIFY(fixture->questions.isEmpty());
+    QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
     fixture->clear();
 
     page->sEdit2->setText(QStringLiteral("150"));  // the resistivity, after "Расчет"
@@ -371,6 +382,7 @@ void TestPrintSave::outOfDateReportAskedBeforePrintOrSave()
     QVERIFY(fixture->modalDialogs.isEmpty());
 
     fixture->answer = true;  // "Да": the print dialog opens with the marked report
+    fixture->expectModal(QStringLiteral("Печать"));
     page->ButtonPrint->click();
     QCOMPARE(fixture->modalDialogs, QStringList{QStringLiteral("Печать")});
     fixture->clear();
@@ -435,6 +447,7 @@ void TestPrintSave::reviewShots()
         prints->grab().save(dir + QStringLiteral("/print-landscape.png"));
         prints->rbPaperOrient->clickItem(0);
     };
+    fixture->expectModal(QStringLiteral("Печать"));
     form->MenuPrintsClick();
     fixture->clear();
 }

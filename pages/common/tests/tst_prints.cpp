@@ -233,6 +233,7 @@ void TestPrints::printerSetupIsTheSystemDialog()
     openOn(1);
     QString opened;
     fixture->onModal = [&opened](QWidget* modal) { opened = QLatin1String(modal->metaObject()->className()); };
+    fixture->expectModal(QStringLiteral("Свойства принтера"));
     dialog->sLabel4Click();
     QCOMPARE(opened, QStringLiteral("QPrintDialog"));
     fixture->modalDialogs.clear();  // closed by the watchdog as a user's Cancel
