@@ -158,7 +158,7 @@ void BM_Sweep100k(benchmark::State& state, const char* code, const char* sweep, 
         return;
     }
     QStringList args{QString::fromLatin1(code), QStringLiteral("--sweep"), QString::fromLatin1(sweep),
-                           QStringLiteral("--format"), QString::fromLatin1(format)};
+                     QStringLiteral("--format"), QString::fromLatin1(format)};
     if (extra)
         args << QString::fromLatin1(extra);
     qint64 rows = 0;

@@ -67,7 +67,7 @@ struct Invocation {
     Format format = Format::Text;
     QList<Sweep> sweeps;
     QString reportFile;
-    QString inputFile;  // a saved input set (.ladarit) to start from
+    QString inputFile;        // a saved input set (.ladarit) to start from
     bool crosscheck = false;  // CSV: the classical range, the ratio and the notes' codes
 };
 

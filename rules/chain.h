@@ -67,7 +67,6 @@ RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int 
 RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, const QString& anodesText,
                       const QString& electrodesText, const QString& electrodeSpacingText);
 
-
 QString depthLabel();                      // sLabelhc
 QString casingLabel(int well);             // sLabeldc
 QString resistivityLabel();                // sLabelpg

@@ -20,7 +20,6 @@ QStringList spacingList(const Page& page, double depth)
     return rules::spacingList(depth, page.spacingStep, page.spacingEnd);
 }
 
-
 QString defaultResistivity() { return QStringLiteral("50"); }
 
 ReportValues reportValues(const ReportInput& in)

@@ -76,9 +76,9 @@ ReadResult read(const QByteArray& bytes)
         if (!project.isObject())
             return failed(ReadError::Refused, QStringLiteral("project"));
         const QJsonObject fields = project.toObject();
-        for (auto [name, text] : {std::pair{"object", &r.project.object},
-                                  std::pair{"organisation", &r.project.organisation},
-                                  std::pair{"author", &r.project.author}}) {
+        for (auto [name, text] :
+             {std::pair{"object", &r.project.object}, std::pair{"organisation", &r.project.organisation},
+              std::pair{"author", &r.project.author}}) {
             const QJsonValue value = fields.value(QLatin1String(name));
             if (value.isUndefined())
                 continue;

@@ -31,12 +31,12 @@ QList<Note> inputNotes(const models::Model& model, const models::PageState& stat
     QList<Note> notes;
     const bool texts = wording == Wording::Texts;
     if (const auto rho = number(state, "pg"); rho && (*rho < kSoilRhoLow || *rho > kSoilRhoHigh))
-        notes.append({kRhoOutsideSoils,
-                      texts ? u"Удельное сопротивление грунта " % numtext::floatToStr(*rho)
-                                  % u" Ом·м вне диапазона, который имеют грунты и природные воды ("
-                                  % numtext::floatToStr(kSoilRhoLow) % u'–' % numtext::floatToStr(kSoilRhoHigh)
-                                  % u" Ом·м): проверьте исходные данные."
-                            : QString()});
+        notes.append({kRhoOutsideSoils, texts ? u"Удельное сопротивление грунта " % numtext::floatToStr(*rho)
+                                                    % u" Ом·м вне диапазона, который имеют грунты и природные воды ("
+                                                    % numtext::floatToStr(kSoilRhoLow) % u'–'
+                                                    % numtext::floatToStr(kSoilRhoHigh)
+                                                    % u" Ом·м): проверьте исходные данные."
+                                              : QString()});
     if (const auto current = number(state, "ia")) {
         const std::optional<CurrentLimits> limits = model.currentLimits ? model.currentLimits(state) : std::nullopt;
         if (limits && *current > limits->recommended)

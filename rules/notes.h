@@ -29,7 +29,7 @@ struct Crosscheck;
 namespace rules::notes {
 
 // The codes, in the order the notes come.
-inline constexpr const char* kRhoOutsideSoils = "rho_outside_soils";            // resistivity no ground has
+inline constexpr const char* kRhoOutsideSoils = "rho_outside_soils";  // resistivity no ground has
 inline constexpr const char* kCurrentAboveRecommended = "current_above_recommended";
 inline constexpr const char* kGroupAboveSingle = "group_above_single";  // physically impossible
 inline constexpr const char* kRatioHigh = "ratio_high";                 // R far above the classical range
@@ -61,8 +61,7 @@ enum class Wording { Texts, CodesOnly };
 // The notes on the inputs of a state of `model` whose calculation passed:
 // the resistivity (input "pg") and the load current (input "ia", against the
 // state's current limits). Inputs that are no number give none.
-QList<Note> inputNotes(const models::Model& model, const models::PageState& state,
-                       Wording wording = Wording::Texts);
+QList<Note> inputNotes(const models::Model& model, const models::PageState& state, Wording wording = Wording::Texts);
 
 // Every note of a state of `model` whose calculation passed, `outOm` its
 // resistance (ohm): the input notes, then the warnings of the second opinion

@@ -13,5 +13,4 @@ QString anodeCountLabel(int type)
 
 QString defaultResistivity() { return QStringLiteral("50"); }
 
-
 }  // namespace rules::qfc

@@ -9,7 +9,6 @@ namespace rules::surfacegrounder {
 
 CurrentFactors currentFactors(const Page& page) { return {page.currentPerAnode, page.currentPerAnode}; }
 
-
 const NumberedList& anodeCountList(const Page& page)
 {
     static const NumberedList& qns = keptCountList(2, kQNS.anodesTo, 2);

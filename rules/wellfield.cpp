@@ -66,7 +66,6 @@ CurrentLimits currentLimits(const Page& page, double ne, double nc)
     return {ne * nc * page.current.allowed, ne * nc * page.current.recommended};
 }
 
-
 QString depthLabel() { return QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:"); }
 QString diameterLabel() { return QStringLiteral("Диаметр скважины для монтажа анодного заземлителя, м:"); }
 

@@ -69,11 +69,9 @@ RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne);
 // item of the anodes-per-well list.
 RecalcDeep recalcDeep(const Page& page, const QString& depthText, const QString& anodesText);
 
-
 // Limits of the field: ne·nc·Iallow and ne·nc·Irec; the default current is
 // half the recommended.
 CurrentLimits currentLimits(const Page& page, double ne, double nc);
-
 
 // The spacing list is enabled from two wells on.
 inline bool spacingEnabled(int nc) { return nc > 1; }

@@ -173,11 +173,13 @@ void TestCatalog::placeInTheWindow()
     // 530 pixels wide on a wide window; on a narrower one it gives up width
     // to the page (down to 280 pixels), so a page's inputs and report fit.
     form->setWindowState(Qt::WindowNoState);
-    for (const auto& [w, catalogue] : {std::pair{1024, 285}, std::pair{1366, 381}, std::pair{1920, 530}, std::pair{2400, 530}}) {
+    for (const auto& [w, catalogue] :
+         {std::pair{1024, 285}, std::pair{1366, 381}, std::pair{1920, 530}, std::pair{2400, 530}}) {
         form->resize(w, 800);
         QTRY_COMPARE(form->sSplitter1->width(), form->centralWidget()->width());
         QVERIFY2(qAbs(table->width() - catalogue) <= 2, qPrintable(QString::number(table->width())));
-        QCOMPARE(table->width() + form->PageControl1->width() + form->sSplitter1->handleWidth(), form->sSplitter1->width());
+        QCOMPARE(table->width() + form->PageControl1->width() + form->sSplitter1->handleWidth(),
+                 form->sSplitter1->width());
     }
     // Once the user moves the line between them, it stays where it was put.
     form->sSplitter1->setSizes({450, form->sSplitter1->width() - 450});

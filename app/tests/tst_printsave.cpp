@@ -124,7 +124,10 @@ void TestPrintSave::printsTheModelSheetOnTheReferenceTab()
     QVERIFY(form->PreviewChanged);
     fixture->onModal = [&](QWidget*) {
         QCOMPARE(prints->PrintSource, reports->editorFor(QStringLiteral("Info")));
-        QVERIFY(reports->editorFor(QStringLiteral("Info"))->document()->toPlainText().contains(QStringLiteral("«Ладарит»-QFC")));
+        QVERIFY(reports->editorFor(QStringLiteral("Info"))
+                    ->document()
+                    ->toPlainText()
+                    .contains(QStringLiteral("«Ладарит»-QFC")));
         QCOMPARE(prints->RVPrintPreview1->currentPage(), 1);
     };
     fixture->expectModal(QStringLiteral("Печать"));

@@ -330,14 +330,13 @@ void TestCli::notes_data()
     QTest::newRow("0.04 ohm·m") << QStringList{"QFC", "pg=0.04"}
                                 << QStringList{"rho_outside_soils", "group_above_single", "ratio_high"}
                                 << QStringLiteral("Удельное сопротивление грунта 0.04 Ом·м");
-    QTest::newRow("1e5 ohm·m, the band's end") << QStringList{"QFC", "la=8", "pg=100000"} << QStringList{}
-                                               << QString();
+    QTest::newRow("1e5 ohm·m, the band's end") << QStringList{"QFC", "la=8", "pg=100000"} << QStringList{} << QString();
     QTest::newRow("just past it") << QStringList{"QFC", "la=8", "pg=100001"} << QStringList{"rho_outside_soils"}
                                   << QStringLiteral("Удельное сопротивление грунта 100001 Ом·м");
     // Above the recommended current (5 A for two anodes), within the allowed 10 A.
-    QTest::newRow("8 A of 5 recommended") << QStringList{"QFC", "la=8", "ia=8"}
-                                          << QStringList{"current_above_recommended"}
-                                          << QStringLiteral("Токовая нагрузка 8 А больше рекомендуемой (не более 5 А");
+    QTest::newRow("8 A of 5 recommended")
+        << QStringList{"QFC", "la=8", "ia=8"} << QStringList{"current_above_recommended"}
+        << QStringLiteral("Токовая нагрузка 8 А больше рекомендуемой (не более 5 А");
     QTest::newRow("5 A of 5 recommended") << QStringList{"QFC", "la=8", "ia=5"} << QStringList{} << QString();
     // A chain well: the current of the field, and the model's own band of ρ.
     QTest::newRow("QND at 5 ohm·m") << QStringList{"QND", "pg=5"} << QStringList{"ratio_low", "rho_outside_model_band"}

@@ -32,10 +32,10 @@ private slots:
 void TestCrosscheckPanel::panelBesideTheReport_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<Inputs>("inputs");  // input word → text, set as a user does, in this order
-    QTest::addColumn<QString>("verdict");  // a fragment of where R lies
+    QTest::addColumn<Inputs>("inputs");      // input word → text, set as a user does, in this order
+    QTest::addColumn<QString>("verdict");    // a fragment of where R lies
     QTest::addColumn<QStringList>("notes");  // a fragment of each note, in order
-    QTest::addColumn<QString>("shot");  // review picture's name, when LADARIT_SHOTS is set
+    QTest::addColumn<QString>("shot");       // review picture's name, when LADARIT_SHOTS is set
 
     const QString inside = QStringLiteral("в пределах оценки"), tolerance = QStringLiteral("в пределах допуска"),
                   beyond = QStringLiteral("выше допуска");
@@ -43,16 +43,16 @@ void TestCrosscheckPanel::panelBesideTheReport_data()
     QTest::newRow("QFC start-up") << "QFC" << Inputs{} << beyond
                                   << QStringList{QStringLiteral("так не бывает"), QStringLiteral("в 1.70 раза больше")}
                                   << "crosscheck-qfc-warning";
-    QTest::newRow("QFC 8 m apart") << "QFC" << Inputs{{"la", "8"}} << inside << QStringList{}
-                                   << "crosscheck-qfc-none";
+    QTest::newRow("QFC 8 m apart") << "QFC" << Inputs{{"la", "8"}} << inside << QStringList{} << "crosscheck-qfc-none";
     // Outside the range, within its tolerance: said so, no note.
     QTest::newRow("QFC 4 m apart") << "QFC" << Inputs{{"la", "4"}} << tolerance << QStringList{} << QString();
     // An input no soil has and a current above the recommended one: notes,
     // the figures computed all the same.
-    QTest::newRow("QFC 1e20 ohm·m, 8 A")
-        << "QFC" << Inputs{{"la", "8"}, {"pg", "100000000000000000000"}, {"ia", "8"}} << inside
-        << QStringList{QStringLiteral("вне диапазона, который имеют грунты"), QStringLiteral("Токовая нагрузка 8 А")}
-        << "crosscheck-qfc-inputs";
+    QTest::newRow("QFC 1e20 ohm·m, 8 A") << "QFC" << Inputs{{"la", "8"}, {"pg", "100000000000000000000"}, {"ia", "8"}}
+                                         << inside
+                                         << QStringList{QStringLiteral("вне диапазона, который имеют грунты"),
+                                                        QStringLiteral("Токовая нагрузка 8 А")}
+                                         << "crosscheck-qfc-inputs";
     QTest::newRow("QFS 10 m apart") << "QFS" << Inputs{{"la", "10"}} << tolerance << QStringList{} << QString();
     QTest::newRow("QND at 5 ohm·m") << "QND" << Inputs{{"pg", "5"}} << QStringLiteral("ниже допуска")
                                     << QStringList{QStringLiteral("меньше нижней границы"),

@@ -39,15 +39,25 @@ private slots:
 void TestPageState::reportMarkedWhileInputsDiffer_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("word");    // an input word, or an option name when `option`
+    QTest::addColumn<QString>("word");     // an input word, or an option name when `option`
     QTest::addColumn<QString>("changed");  // the text typed, or the item index chosen
     QTest::addColumn<bool>("option");
 
-    QTest::newRow("QFC resistivity") << "QFC" << "pg" << "150" << false;
-    QTest::newRow("QFC count list") << "QFC" << "ne" << "4" << false;
-    QTest::newRow("QFS type") << "QFS" << "type" << "1" << true;
-    QTest::newRow("QLD water") << "QLD" << "well" << "1" << true;
-    QTest::newRow("QE well depth") << "QE" << "hc" << "60" << false;
+    QTest::newRow("QFC resistivity") << "QFC"
+                                     << "pg"
+                                     << "150" << false;
+    QTest::newRow("QFC count list") << "QFC"
+                                    << "ne"
+                                    << "4" << false;
+    QTest::newRow("QFS type") << "QFS"
+                              << "type"
+                              << "1" << true;
+    QTest::newRow("QLD water") << "QLD"
+                               << "well"
+                               << "1" << true;
+    QTest::newRow("QE well depth") << "QE"
+                                   << "hc"
+                                   << "60" << false;
 }
 
 void TestPageState::reportMarkedWhileInputsDiffer()
@@ -129,11 +139,21 @@ void TestPageState::refusedFieldFocusedAndMarked_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("text");  // what the check refuses
 
-    QTest::newRow("QFC empty resistivity") << "QFC" << "pg" << "";
-    QTest::newRow("QFC resistivity with two points") << "QFC" << "pg" << "1.2.3";
-    QTest::newRow("QND empty well depth") << "QND" << "hc" << "";
-    QTest::newRow("QFS empty current") << "QFS" << "ia" << "";
-    QTest::newRow("QE current below the least") << "QE" << "ia" << "0.05";
+    QTest::newRow("QFC empty resistivity") << "QFC"
+                                           << "pg"
+                                           << "";
+    QTest::newRow("QFC resistivity with two points") << "QFC"
+                                                     << "pg"
+                                                     << "1.2.3";
+    QTest::newRow("QND empty well depth") << "QND"
+                                          << "hc"
+                                          << "";
+    QTest::newRow("QFS empty current") << "QFS"
+                                       << "ia"
+                                       << "";
+    QTest::newRow("QE current below the least") << "QE"
+                                                << "ia"
+                                                << "0.05";
 }
 
 void TestPageState::refusedFieldFocusedAndMarked()

@@ -288,7 +288,8 @@ void TestReport::dataFolderBesideOrInstalled()
 void TestReport::noteAfterTheContent()
 {
     QTextDocument doc;
-    doc.setHtml(QStringLiteral("<p style=\"font-size:11pt\">Отчет</p><table><tr><td>R, Ом</td><td>17.03</td></tr></table>"));
+    doc.setHtml(
+        QStringLiteral("<p style=\"font-size:11pt\">Отчет</p><table><tr><td>R, Ом</td><td>17.03</td></tr></table>"));
     const QString before = doc.toPlainText();
     const int blocks = doc.blockCount();
     report::appendNote(doc, {});

@@ -168,10 +168,11 @@ void TestCrosscheck::warnings()
     // about it.
     const QStringList lines = crosscheck::summaryLines(*c);
     QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[1].endsWith(QStringLiteral("R по модели / верхняя граница оценки: ") + crosscheck::ratioText(c->ratio)));
+    QVERIFY(
+        lines[1].endsWith(QStringLiteral("R по модели / верхняя граница оценки: ") + crosscheck::ratioText(c->ratio)));
     if (const qsizetype high = expected.indexOf(QLatin1String(notes::kRatioHigh)); high >= 0)
         QVERIFY(c->warnings[high].text.contains(QStringLiteral(" в ") + crosscheck::ratioText(c->ratio)
-                                                                  + QStringLiteral(" раза больше верхней границы")));
+                                                + QStringLiteral(" раза больше верхней границы")));
     QCOMPARE(lines[2].contains(QStringLiteral("в пределах допуска")),
              c->position == crosscheck::Position::AboveInTolerance
                  || c->position == crosscheck::Position::BelowInTolerance);

@@ -36,7 +36,8 @@ CurrentLimits pageLimits(const QString& page, int option, double a, double b, do
     if (page == "QNC" || page == "QLCS")
         return limitsOf(a, (page == "QNC" ? completesurface::kQNC : completesurface::kQLCS).current);
     if (page == "QNS" || page == "QLS")
-        return limitsOf(a, surfacegrounder::currentFactors(page == "QNS" ? surfacegrounder::kQNS : surfacegrounder::kQLS));
+        return limitsOf(a,
+                        surfacegrounder::currentFactors(page == "QNS" ? surfacegrounder::kQNS : surfacegrounder::kQLS));
     if (page == "QND" || page == "QLD")
         return chain::currentLimits(page == "QND" ? chain::kQND : chain::kQLD, option, a, b, c);
     if (page == "QE")
