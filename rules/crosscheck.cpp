@@ -172,7 +172,7 @@ std::optional<Crosscheck> crosscheck(const QString& code, const QHash<QString, i
         return std::nullopt;
     const models::OptionList list(options);
     return crosscheck(code, models::PageState{options, ev.inputs, &ev.values, &list},
-                      ev.result(QStringLiteral("outOm")), wording);
+                      ev.result(models::ResultRole::Resistance), wording);
 }
 
 QString title() { return QStringLiteral("Оценка по классическим формулам"); }

@@ -54,7 +54,7 @@ QList<CurvePoint> curve(const Model& model, const PageState& state, const QStrin
             continue;
         const Evaluation ev = model.calculate(withInput(model, state, word, value), false);
         if (ev.ok())
-            points.append({x, ev.result(QStringLiteral("outOm")), ev.result(QStringLiteral("outYear"))});
+            points.append({x, ev.result(ResultRole::Resistance), ev.result(ResultRole::Life)});
     }
     return points;
 }

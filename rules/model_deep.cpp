@@ -86,7 +86,7 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
             : local(hc.value, pg.value, neCount, ncCount, ia.value, a, om, year, len);
     if (!formulaCheck(ev, status))
         return ev;
-    mainResults(ev, om, year, "outLen", len, 2);
+    mainResults(ev, om, year, LengthName::outLen, len, 2);
     if (bedding == Activator) {
         addActivatorVolume(ev, V);
         addActivatorMass(ev, M);
@@ -142,9 +142,10 @@ LADARIT_WELL_FIELD(QLCD, formulas::CalcQLCD, nullptr)
 namespace {
 
 // The results of a chain in an open well in the places of the casing's.
-const ResultKind kChainLength{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre()};
-const ResultKind kChainBelowDepth{QStringLiteral("Mkma"),
-                                  QStringLiteral("Превышение длины гирлянды над глубиной скважины"), units::metre()};
+const ResultKind kChainLength{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(),
+                              ResultRole::ChainLength};
+const ResultKind kChainBelowDepth{QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
+                                  units::metre(), ResultRole::ChainLength};
 
 using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double, double,
                                            double, double, double, double, double&, double&);
@@ -208,7 +209,7 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                                        pg.value, ncCount, ia.value, a, Vkma, Mkma);
     if (!formulaCheck(ev, status))
         return ev;
-    mainResults(ev, om, year, "outLen", len, 2);
+    mainResults(ev, om, year, LengthName::outLen, len, 2);
     if (well == Open) {
         addResult(ev, kChainLength, Vkma);
         addResult(ev, kChainBelowDepth, Mkma);

@@ -72,7 +72,7 @@ Evaluation calculateVertical(const PageState& st, bool full)
     if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, hc.value, dc.value, s.value,
                                                    pg.value, ncCount, ia.value, a, Vkma, Mkma)))
         return ev;
-    mainResults(ev, om, year, "outLen", len, 2);
+    mainResults(ev, om, year, LengthName::outLen, len, 2);
     addResult(ev, casing::freeVolume, Vkma);
     addResult(ev, casing::activatorMass, Mkma);
     ev.templateName = templateName(Vertical);
@@ -139,7 +139,7 @@ Evaluation calculateHorizontal(const PageState& st, bool full)
     if (!formulaCheck(
             ev, formulas::CalcQEHorizontal(om, year, len, kTrenchLengthFactor, js.value, ls.value, he.value, pg.value)))
         return ev;
-    mainResults(ev, om, year, "outLen", len);
+    mainResults(ev, om, year, LengthName::outLen, len);
     ev.templateName = templateName(Horizontal);
     if (full) {
         HorizontalReportInput in{st.caption("js"),

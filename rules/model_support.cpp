@@ -339,8 +339,7 @@ bool plausibilityCheck(Evaluation& ev, double outOm)
     // A quantity of material (activator volume or mass) below zero is a
     // design that cannot be built, e.g. anodes that do not fit their well.
     for (const Result& r : std::as_const(ev.results)) {
-        if (r.value < 0
-            && (r.unit() == units::cubicMetre() || r.unit() == QStringLiteral("кг") || r.unit() == QStringLiteral("т")))
+        if (r.value < 0 && (r.kind->role == ResultRole::Volume || r.kind->role == ResultRole::Mass))
             return fail(ev, Stage::Plausibility, PageError{ErrorCode::CalcFailed});
     }
     return true;
@@ -350,42 +349,44 @@ double num(const QString& text) { return numtext::numberOr0(text); }
 
 namespace {
 // The kinds of the results the models share.
-const ResultKind kOm{QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом")};
-const ResultKind kYear{QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет")};
+const ResultKind kOm{QStringLiteral("outOm"), QStringLiteral("Сопротивление растеканию тока"), QStringLiteral("Ом"),
+                     ResultRole::Resistance};
+const ResultKind kYear{QStringLiteral("outYear"), QStringLiteral("Срок службы"), QStringLiteral("лет"),
+                       ResultRole::Life};
+// The overall length under the two names the pages give it.
 const ResultKind kLength{QStringLiteral("outLen"), QStringLiteral("Протяженность анодного заземления"),
-                         QStringLiteral("м")};
-const ResultKind kLengthCapital{QStringLiteral("OutLen"), kLength.caption, kLength.unit};
+                         QStringLiteral("м"), ResultRole::Length};
+const ResultKind kLengthCapital{QStringLiteral("OutLen"), kLength.caption, kLength.unit, ResultRole::Length};
 const ResultKind kActivatorVolume{QStringLiteral("Vqfsv2"), QStringLiteral("Объем коксо-минерального активатора"),
-                                  units::cubicMetre()};
+                                  units::cubicMetre(), ResultRole::Volume};
 const ResultKind kActivatorMass{QStringLiteral("Mqfsv2"), QStringLiteral("Масса коксо-минерального активатора"),
-                                QStringLiteral("кг")};
+                                QStringLiteral("кг"), ResultRole::Mass};
 }  // namespace
 
 namespace casing {
 const ResultKind freeVolume{QStringLiteral("Vkma"), QStringLiteral("Свободный объем обсадных колонн"),
-                            units::cubicMetre()};
+                            units::cubicMetre(), ResultRole::Volume};
 const ResultKind activatorMass{QStringLiteral("Mkma"), QStringLiteral("Масса коксо-минерального активатора"),
-                               QStringLiteral("т")};
+                               QStringLiteral("т"), ResultRole::Mass};
 }  // namespace casing
 
-void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more)
+void mainResults(Evaluation& ev, double om, double year, LengthName lengthName, double len, int more)
 {
     if (3 + more > ev.results.capacity())
         ev.results.reserve(3 + more);
     addResult(ev, kOm, om);
     addResult(ev, kYear, year);
-    // "outLen" or "OutLen": told apart by the first letter.
-    addResult(ev, lengthField[0] == 'O' ? kLengthCapital : kLength, len);
+    addResult(ev, lengthName == LengthName::OutLen ? kLengthCapital : kLength, len);
 }
 
 void addActivatorVolume(Evaluation& ev, double Vqfsv2) { addResult(ev, kActivatorVolume, Vqfsv2); }
 
 void addActivatorMass(Evaluation& ev, double Mqfsv2) { addResult(ev, kActivatorMass, Mqfsv2); }
 
-void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
+void surfaceResults(Evaluation& ev, double om, double year, LengthName lengthName, double len, bool activator,
                     bool vertical, double V, double M)
 {
-    mainResults(ev, om, year, lengthField, len, 2);
+    mainResults(ev, om, year, lengthName, len, 2);
     if (activator)
         addActivatorVolume(ev, V);
     if (activator && vertical)
@@ -552,6 +553,14 @@ double Evaluation::result(const QString& name) const
 {
     for (const Result& r : results)
         if (r.name() == name)
+            return r.value;
+    return 0;
+}
+
+double Evaluation::result(ResultRole role) const
+{
+    for (const Result& r : results)
+        if (r.kind->role == role)
             return r.value;
     return 0;
 }

@@ -263,10 +263,14 @@ inline QString cubicMetre() { return QStringLiteral("м³"); }
 // The note of the spacing, disabled with one well.
 inline QString oneWell() { return QStringLiteral("недоступно при одной скважине (задается при nc от 2)"); }
 
+// The name a page gives its overall length: QFC, QNC, QLCS, QNS and QLS spell
+// it OutLen, the others outLen (the command line's output keeps each).
+enum class LengthName { outLen, OutLen };
+
 // The results, made in place in the evaluation's list (a result made apart
 // and moved in cost more than its making): resistance, service life and
-// length (named `lengthField`), with room for `more` results after them.
-void mainResults(Evaluation& ev, double om, double year, const char* lengthField, double len, int more = 0);
+// length, with room for `more` results after them.
+void mainResults(Evaluation& ev, double om, double year, LengthName lengthName, double len, int more = 0);
 // Adds a result of `kind` (made once for the program's life) with `value`.
 inline void addResult(Evaluation& ev, const ResultKind& kind, double value) { ev.results.append(Result{&kind, value}); }
 void addActivatorVolume(Evaluation& ev, double Vqfsv2);  // m³
@@ -278,10 +282,9 @@ extern const ResultKind freeVolume;     // Vkma: free volume of the casings, m³
 extern const ResultKind activatorMass;  // Mkma: mass of coke-mineral activator, t
 }  // namespace casing
 
-// The results of a surface page: resistance, service life and length (named
-// `lengthField`), plus the activator volume when bedded in activator and its
-// mass in boreholes.
-void surfaceResults(Evaluation& ev, double om, double year, const char* lengthField, double len, bool activator,
+// The results of a surface page: resistance, service life and length, plus
+// the activator volume when bedded in activator and its mass in boreholes.
+void surfaceResults(Evaluation& ev, double om, double year, LengthName lengthName, double len, bool activator,
                     bool vertical, double V, double M);
 
 }  // namespace rules::models

@@ -53,7 +53,7 @@ Evaluation calculateQFC(const PageState& st, bool full)
     if (!formulaCheck(ev,
                       formulas::QFC(hc.value, pg.value, ne.value, ia.value, la.value, type, placement, om, year, len)))
         return ev;
-    mainResults(ev, om, year, "OutLen", len);
+    mainResults(ev, om, year, LengthName::OutLen, len);
     ev.templateName = QStringLiteral("QFC.tpl");
     if (full) {
         qfc::ReportInput in{type,
@@ -191,7 +191,7 @@ Evaluation calculateQFS(const PageState& st, bool full)
     } else if (bedding == Activator && placement == Horizontal) {
         V = trenchActivatorVolume(type, fh.value, fw.value, lc.value, n);
     }
-    surfaceResults(ev, om, year, "outLen", len, bedding == Activator, placement == Vertical, V, M);
+    surfaceResults(ev, om, year, LengthName::outLen, len, bedding == Activator, placement == Vertical, V, M);
     plausibilityCheck(ev, om);
     return ev;
 }

@@ -52,7 +52,7 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     const CalcRow calc = placement == surface::Vertical ? vertical : horizontal;
     if (!formulaCheck(ev, calc(hc.value, pg.value, n, ia.value, la.value, om, year, len)))
         return ev;
-    mainResults(ev, om, year, "OutLen", len);
+    mainResults(ev, om, year, LengthName::OutLen, len);
     ev.templateName = literalText(page.templateName);
     if (full) {
         ReportInput in{placement,
@@ -169,7 +169,7 @@ Evaluation calculateGrounder(const surfacegrounder::Page& page, const GrounderCa
         else
             ev.report = reportValuesHorizontalActivator(page, in, V);
     }
-    surfaceResults(ev, om, year, "OutLen", len, bedding == Activator, placement == Vertical, V, M);
+    surfaceResults(ev, om, year, LengthName::OutLen, len, bedding == Activator, placement == Vertical, V, M);
     plausibilityCheck(ev, om);
     return ev;
 }

@@ -53,11 +53,22 @@ struct Field {
     int maximum = 0;
 };
 
+// What a result stands for, whatever a model calls it.
+enum class ResultRole {
+    Resistance,  // resistance to current spreading, ohm
+    Life,        // service life, years
+    Length,      // overall length of the grounding, m
+    Volume,      // a volume of activator or of free casing, m³
+    Mass,        // a mass of activator, kg or t
+    ChainLength  // a chain in an open well: its length, or its excess over the depth, m
+};
+
 // What a result is, made once for the program's life.
 struct ResultKind {
     QString name;  // the page's field: outOm, outYear, OutLen or outLen, Vqfsv2, Mqfsv2, Vkma, Mkma
     QString caption;
     QString unit;
+    ResultRole role;
 };
 
 // A result: its kind and its value. Results are made by the million in a
@@ -265,6 +276,7 @@ struct Evaluation {
 
     bool ok() const { return outcome == Outcome::Ok; }
     double result(const QString& name) const;  // 0 when not set
+    double result(ResultRole role) const;      // the first of that role; 0 when none
 };
 
 struct Model {

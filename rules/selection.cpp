@@ -249,16 +249,15 @@ private:
         d.depth = hc ? numtext::numberOr0(hc->text) : 0;
         const Field* la = findField(ev.inputs, "la");
         d.spacing = la && la->enabled ? numtext::numberOr0(la->text) : (d.wells > 0 ? d.depth : 0);
-        static const QString cubicMetre = QStringLiteral("м³");
         for (const Result& r : ev.results) {
-            if (isWord(r.name(), "outOm"))
-                d.resistance = r.value;
-            else if (isWord(r.name(), "outYear"))
-                d.life = r.value;
-            else if (isWord(r.name(), "outLen") || isWord(r.name(), "OutLen"))
-                d.length = r.value;
-            else if (r.unit() == cubicMetre)
-                d.activatorVolume = r.value;
+            switch (r.kind->role) {
+            case ResultRole::Resistance: d.resistance = r.value; break;
+            case ResultRole::Life: d.life = r.value; break;
+            case ResultRole::Length: d.length = r.value; break;
+            case ResultRole::Volume: d.activatorVolume = r.value; break;
+            case ResultRole::Mass:
+            case ResultRole::ChainLength: break;
+            }
         }
 
         // The question's limits on the arrangement.

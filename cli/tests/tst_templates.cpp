@@ -132,11 +132,14 @@ void TestTemplates::report()
     QVERIFY(cells.contains(QString::number(results.value("outOm").toDouble(), 'f', 2)));
     QVERIFY(cells.contains(QString::number(results.value("outYear").toDouble(), 'f', 0)));
 
-    // All on one page.
+    // All on one page; the program's note on a flagged design may take a
+    // second.
     QVERIFY(!calc(args + QStringList{"--report", pdf}).isNull());
     const QByteArray bytes = readAll(pdf);
     QVERIFY(bytes.startsWith("%PDF"));
-    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
+    const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")));
+    const bool noted = !run.value("warnings").toArray().isEmpty();
+    QVERIFY2(pages >= 1 && pages <= (noted ? 2 : 1), qPrintable(QString::number(pages)));
 }
 
 QTEST_MAIN(TestTemplates)

@@ -576,12 +576,9 @@ void TCalcPage::keepResults(const rules::models::Evaluation& ev)
 {
     m_results = QList<rules::models::Result>(ev.results.begin(), ev.results.end());
     m_reportValues = ev.report;
-    outOm = ev.result(QStringLiteral("outOm"));
-    outYear = ev.result(QStringLiteral("outYear"));
-    outLen = 0;
-    for (const rules::models::Result& r : ev.results)
-        if (r.name().compare(QLatin1String("outLen"), Qt::CaseInsensitive) == 0)  // OutLen or outLen
-            outLen = r.value;
+    outOm = ev.result(rules::models::ResultRole::Resistance);
+    outYear = ev.result(rules::models::ResultRole::Life);
+    outLen = ev.result(rules::models::ResultRole::Length);
 }
 
 void TCalcPage::Calculate()

@@ -11,6 +11,9 @@
 #include "pages/tests/parity.h"
 #include "pages/testsupport/pageharness.h"
 #include "report/reportdocument.h"
+#include "report/reportnote.h"
+#include "rules/crosscheck.h"
+#include "rules/notes.h"
 #include "rules/messages.h"
 #include "rules/models.h"
 
@@ -19,12 +22,15 @@ using namespace rules::models;
 namespace {
 
 // The report the calculator's evaluation gives, as text.
-QString expectedReport(const QString& dataPath, const Evaluation& ev)
+// The template filled with the evaluation's report values, and the notes the
+// program makes on the design after it.
+QString expectedReport(const QString& dataPath, const Evaluation& ev, const QList<rules::notes::Note>& notes)
 {
     QTextDocument doc;
     if (!report::loadTemplate(doc, dataPath + QStringLiteral("Templates/") + ev.templateName))
         return QStringLiteral("<no template %1>").arg(ev.templateName);
     report::ReplaceTextRTF(doc, ev.report.Names, ev.report.Values);
+    report::appendNote(doc, rules::notes::texts(notes));
     return doc.toPlainText();
 }
 
@@ -113,7 +119,9 @@ void TestParity::pageAgreesWithCalculator()
         ev.ok()
         || (ev.stage == Stage::Plausibility && findModel(model)->reportOrder == ReportOrder::BeforePlausibility);
     if (reportBuilt)
-        QCOMPARE(h.reportText(), expectedReport(h.page()->dataPath(), ev));
+        QCOMPARE(h.reportText(),
+                 expectedReport(h.page()->dataPath(), ev,
+                                rules::notes::notesOf(*findModel(model), h.page()->pageState(), ev.result(QStringLiteral("outOm")))));
     else
         QCOMPARE(h.reportText(), QString());
 }
