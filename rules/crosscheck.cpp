@@ -80,9 +80,7 @@ QList<notes::Note> warningsOf(const Geometry& g, const Crosscheck& c, notes::Wor
 {
     QList<notes::Note> w;
     const bool texts = wording == notes::Wording::Texts;
-    const auto add = [&w, texts](const char* code, auto&& text) {
-        w.append({code, texts ? text() : QString()});
-    };
+    const auto add = [&w, texts](const char* code, auto&& text) { w.append({code, texts ? text() : QString()}); };
     const double n = g.count;
     if (n >= 2 && c.model > c.singleHigh)
         add(notes::kGroupAboveSingle, [&]() -> QString {

@@ -144,8 +144,9 @@ namespace {
 // The results of a chain in an open well in the places of the casing's.
 const ResultKind kChainLength{QStringLiteral("Vkma"), QStringLiteral("Длина гирлянды"), units::metre(),
                               ResultRole::ChainLength};
-const ResultKind kChainBelowDepth{QStringLiteral("Mkma"), QStringLiteral("Превышение длины гирлянды над глубиной скважины"),
-                                  units::metre(), ResultRole::ChainLength};
+const ResultKind kChainBelowDepth{QStringLiteral("Mkma"),
+                                  QStringLiteral("Превышение длины гирлянды над глубиной скважины"), units::metre(),
+                                  ResultRole::ChainLength};
 
 using CalcChain = formulas::CalcStatus (*)(double&, double&, double&, double, double, double, double, double, double,
                                            double, double, double, double, double&, double&);

@@ -119,9 +119,9 @@ void TestParity::pageAgreesWithCalculator()
         ev.ok()
         || (ev.stage == Stage::Plausibility && findModel(model)->reportOrder == ReportOrder::BeforePlausibility);
     if (reportBuilt)
-        QCOMPARE(h.reportText(),
-                 expectedReport(h.page()->dataPath(), ev,
-                                rules::notes::notesOf(*findModel(model), h.page()->pageState(), ev.result(QStringLiteral("outOm")))));
+        QCOMPARE(h.reportText(), expectedReport(h.page()->dataPath(), ev,
+                                                rules::notes::notesOf(*findModel(model), h.page()->pageState(),
+                                                                      ev.result(QStringLiteral("outOm")))));
     else
         QCOMPARE(h.reportText(), QString());
 }
