@@ -291,7 +291,7 @@ void TestMainWindow::zoomFollowsTheSelectedTab()
     QCOMPARE(form->sComboBoxScale->currentIndex(), 8);
 
     // "50%" on the QFC tab: remembered for it and applied to its preview.
-    qfcPage(*form)->ButtonQFC->click();
+    qfcPage(*form)->calcButton->click();
     form->sComboBoxScale->setCurrentIndex(5);
     emit form->sComboBoxScale->activated(5);
     QCOMPARE(int(form->Scales[1]), 5);
@@ -353,7 +353,7 @@ void TestMainWindow::newReportTakesTheShownZoom()
     emit form->sComboBoxScale->activated(3);
     TFormHtmlResult reports;
     form->attachReportForm(&reports);
-    qfcPage(*form)->ButtonQFC->click();
+    qfcPage(*form)->calcButton->click();
     QPrintPreviewWidget* preview = qfcPage(*form)->RVPrintPreview1;
     QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
     QVERIFY(qAbs(preview->zoomFactor() - 1.0) < 1e-9);
@@ -373,7 +373,7 @@ void TestMainWindow::reviewShots()
     form->resize(1280, 960);
     form->ShowHideTabs(3, QStringLiteral("«Ладарит»-QFC"));
     clickTab(1);
-    qfcPage(*form)->ButtonQFC->click();
+    qfcPage(*form)->calcButton->click();
     QTest::qWait(100);
     QVERIFY(form->grab().save(dir + QStringLiteral("/qfc-width.png")));
     form->sComboBoxScale->setCurrentIndex(5);

@@ -107,8 +107,8 @@ QWidget* TCalcPage::buildInputColumn()
 
     QFCGroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), inputs);
     QFCGroupBox1->setObjectName(QStringLiteral("QFCGroupBox1"));
-    m_inputGrid = new QGridLayout(QFCGroupBox1);
-    m_inputGrid->setColumnStretch(0, 1);
+    auto* inputGrid = new QGridLayout(QFCGroupBox1);
+    inputGrid->setColumnStretch(0, 1);
     column->addWidget(QFCGroupBox1);
 
     QFCGroupBox2 = new QGroupBox(QStringLiteral("Настройка параметров"), inputs);
@@ -237,10 +237,8 @@ void TCalcPage::reportFromTemplate(const QString& FileName)
 void TCalcPage::buildReportOf(const QString& templateName)
 {
     m_reportBuilt = false;
-    buildReport(templateName);
+    reportFromTemplate(templatePath(templateName));
 }
-
-void TCalcPage::buildReport(const QString& templateName) { reportFromTemplate(templatePath(templateName)); }
 
 QString TCalcPage::templatePath(const QString& name) const { return m_dataPath + QStringLiteral("Templates/") + name; }
 
@@ -304,24 +302,60 @@ void TCalcPage::placeSplit()
     m_pageSplit->setSizes({left, total - left});
 }
 
-QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QWidget* control)
+QLabel* TCalcPage::addInputRow(const QString& labelName, const QString& text, QWidget* control, QGroupBox* panel)
 {
-    auto* label = new QLabel(text, QFCGroupBox1);
+    QGroupBox* group = panel ? panel : QFCGroupBox1;
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    auto* label = new QLabel(text, group);
     label->setObjectName(labelName);
     label->setWordWrap(true);
     label->setBuddy(control);
-    control->setParent(QFCGroupBox1);
+    control->setParent(group);
     control->setFixedWidth(130);
-    const int row = m_inputGrid->rowCount();
-    m_inputGrid->addWidget(label, row, 0);
-    m_inputGrid->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
-void TCalcPage::addOptionGroup(QWidget* group)
+QGroupBox* TCalcPage::addInputPanel(const char* name)
 {
-    group->setParent(QFCGroupBox2);
+    auto* column = static_cast<QVBoxLayout*>(QFCGroupBox1->parentWidget()->layout());
+    auto* panel = new QGroupBox(QFCGroupBox1->title(), QFCGroupBox1->parentWidget());
+    panel->setObjectName(QLatin1String(name));
+    auto* grid = new QGridLayout(panel);
+    grid->setColumnStretch(0, 1);
+    column->insertWidget(column->indexOf(QFCGroupBox1) + 1, panel);
+    return panel;
+}
+
+TRadioGroup* TCalcPage::addOption(const rules::models::OptionSpec& spec, const char* objectName, int itemIndex)
+{
+    auto* group = new TRadioGroup(spec.caption, spec.items, QFCGroupBox2);
+    group->setObjectName(QLatin1String(objectName));
+    group->setItemIndex(itemIndex);
     m_optionColumn->addWidget(group);
+    const bool offered = std::any_of(m_model.options.cbegin(), m_model.options.cend(),
+                                     [&](const rules::models::OptionSpec& o) { return o.name == spec.name; });
+    if (offered) {
+        m_options << OptionBinding{spec.name, group};
+        connect(group, &TRadioGroup::clicked, this, [this] {
+            if (reportShown())
+                m_staleCheck.start();
+        });
+    }
+    return group;
+}
+
+const rules::models::OptionSpec& TCalcPage::optionSpec(const char* name)
+{
+    for (const rules::models::Model& model : rules::models::registry())
+        for (const rules::models::OptionSpec& option : model.options)
+            if (option.name == QLatin1String(name))
+                return option;
+    Q_ASSERT_X(false, "TCalcPage::optionSpec", "an option no model offers");
+    static const rules::models::OptionSpec none;
+    return none;
 }
 
 QComboBox* TCalcPage::newList(const char* name, bool editable)
@@ -414,15 +448,6 @@ bool TCalcPage::reportOutOfDate() const { return reportShown() && stateSignature
 void TCalcPage::updateStaleMark() { LabelStale->setVisible(reportOutOfDate()); }
 
 bool TCalcPage::inState(const InputBinding& b) const { return !b.panel || !b.panel->isHidden(); }
-
-void TCalcPage::bindOption(const char* name, TRadioGroup* group)
-{
-    m_options << OptionBinding{QLatin1String(name), group};
-    connect(group, &TRadioGroup::clicked, this, [this] {
-        if (reportShown())
-            m_staleCheck.start();
-    });
-}
 
 bool TCalcPage::setInput(const QString& word, const QString& text)
 {

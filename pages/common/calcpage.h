@@ -156,10 +156,20 @@ protected:
     // (nothing written) when the state has no limits.
     bool showCurrentLimits(QString (*label)(const rules::CurrentLimits&) = rules::loadCurrentLabel);
 
-    // Adds a row "label | control" to the input group; returns the label.
-    QLabel* addInputRow(const QString& labelName, const QString& text, QWidget* control);
-    // Adds an option group to the option group box.
-    void addOptionGroup(QWidget* group);
+    // Adds a row "label | control" to the input group (or to `panel`, made
+    // by addInputPanel); returns the label.
+    QLabel* addInputRow(const QString& labelName, const QString& text, QWidget* control, QGroupBox* panel = nullptr);
+    // Adds a second input group "Исходные данные" named `name` right under
+    // the first, for a page that shows one or the other by its options.
+    QGroupBox* addInputPanel(const char* name);
+    // Adds the radio group of an option under the earlier ones, named
+    // `objectName`, with item `itemIndex` chosen. It is part of the page
+    // state when the page's model offers the option; a page may also show a
+    // choice its model does not offer (its items then disabled).
+    TRadioGroup* addOption(const rules::models::OptionSpec& spec, const char* objectName, int itemIndex);
+    // The option `name` ("type", "placement", "bedding", "well") as the
+    // models offer it: caption, items and words.
+    static const rules::models::OptionSpec& optionSpec(const char* name);
 
     // Binds a control (an edit or a drop-down list) and its label to an input
     // word. An editable list takes exactly what is typed: no completion from
@@ -167,12 +177,6 @@ protected:
     // shows for some options only is part of the state while that panel is
     // shown (two panels may then bind the same word).
     void bindInput(const char* word, QWidget* control, QLabel* label, QWidget* panel = nullptr);
-    // Binds a radio group to an option name.
-    void bindOption(const char* name, TRadioGroup* group);
-
-    // The report of the last calculation (the page's report function calls
-    // it with the template's full path).
-    virtual void buildReport(const QString& templateName);
 
     // Tab moves through the page as it reads: the bound inputs top to
     // bottom, then the option groups, then "Расчет" and "Печать"; past them
@@ -210,7 +214,8 @@ private:
     void updateStaleMark();
     void paintReport(QPrinter* printer);
     void refuseCurrent(const rules::PageError& error);
-    // The page's report function for a template, noting whether it built a report.
+    // The report of the last calculation from a template of the data
+    // folder, noting whether it was built.
     void buildReportOf(const QString& templateName);
     void keepResults(const rules::models::Evaluation& ev);
 
@@ -223,8 +228,7 @@ private:
     QTextEdit* m_editor = nullptr;
     QPrinter* m_printer;
     QTextDocument* m_report = nullptr;
-    bool m_reportBuilt = false;  // the last report function built a report
-    QGridLayout* m_inputGrid;
+    bool m_reportBuilt = false;   // the last report function built a report
     QVBoxLayout* m_optionColumn;  // the option groups, top to bottom
     QSplitter* m_pageSplit;       // inputs | results
     QScrollArea* m_inputScroll;

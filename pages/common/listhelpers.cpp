@@ -32,9 +32,4 @@ void FillListCountAnod(QComboBox* cb, int start, int ends, int step)
     FillListItems(cb, rules::countList(start, ends, step));
 }
 
-void FillListVValue(QComboBox* DeepCB, double, double, double, const QString&)
-{
-    FillListItems(DeepCB, rules::activatorVolumeList());
-}
-
 void FillListCasingDiameters(QComboBox* cb) { FillListItems(cb, rules::casingDiameterList()); }

@@ -19,9 +19,5 @@ void FillListLA(QComboBox* DeepCB, QComboBox* LenCB, double step, int endValue);
 // Whole numbers start … ends in `step`s.
 void FillListCountAnod(QComboBox* cb, int start, int ends, int step);
 
-// The five fixed activator volumes; the numeric arguments and the pattern are
-// not used (the signature matches FillListValue).
-void FillListVValue(QComboBox* DeepCB, double start, double ends, double step, const QString& value);
-
 // The seven casing outer diameters, mm.
 void FillListCasingDiameters(QComboBox* cb);

@@ -7,7 +7,7 @@
 #include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
-#include "pages/deep/TDeepSpinEdit.h"
+#include "pages/common/spinedit.h"
 #include "rules/current.h"
 
 TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
@@ -15,8 +15,7 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
 {
     using namespace rules::chain;
     const Page& page = design.page;
-    sEdithc = new TDeepSpinEdit(2, kMaxDepth, 3, kDefaultDepth);
-    sEdithc->setObjectName(QStringLiteral("sEdithc"));
+    sEdithc = new TSpinEdit("sEdithc", kDefaultDepth, 2, kMaxDepth, 3, false);
     sEditdc = newList("sEditdc");
     sEditpg = newEdit("sEditpg", defaultResistivity());
     sComboBoxne = newList("sComboBoxne");
@@ -24,8 +23,7 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     sComboBoxnc = newList("sComboBoxnc");
     sComboBoxnei = newList("sComboBoxnei");
     sEditme = newList("sEditme");
-    sEdits = new TDeepSpinEdit(kWallFrom, kWallTo, 2, kDefaultWall);
-    sEdits->setObjectName(QStringLiteral("sEdits"));
+    sEdits = new TSpinEdit("sEdits", kDefaultWall, kWallFrom, kWallTo, 2, true);
     sComboBoxla = newList("sComboBoxla", true);
 
     sLabelhc = addInputRow(QStringLiteral("sLabelhc"), depthLabel(), sEdithc);
@@ -40,11 +38,7 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     sLabella = addInputRow(QStringLiteral("sLabella"), spacingLabel(), sComboBoxla);
     sComboBoxla->setEnabled(false);
 
-    RadioGroup3 =
-        new TRadioGroup(QStringLiteral("Тип размещения"), {QStringLiteral("Грунт"), QStringLiteral("Водная среда")});
-    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    RadioGroup3->setItemIndex(Closed);
-    addOptionGroup(RadioGroup3);
+    RadioGroup3 = addOption(optionSpec("well"), "RadioGroup3", Closed);
 
     bindInput("hc", sEdithc, sLabelhc);
     bindInput("dc", sEditdc, sLabeldc);
@@ -56,7 +50,6 @@ TChainFrame::TChainFrame(const ChainDesign& design, QWidget* parent)
     bindInput("me", sEditme, sLabelme);
     bindInput("s", sEdits, sLabels);
     bindInput("la", sComboBoxla, sLabella);
-    bindOption("well", RadioGroup3);
 
     KeyFilter::install(sEditpg, KeyFilterKind::DecimalTwoPlaces);
     KeyFilter::install(sEditia, KeyFilterKind::DecimalOnePlace);
@@ -108,15 +101,7 @@ void TChainFrame::RecalcDeep()
     const rules::chain::RecalcDeep r =
         rules::chain::recalcDeep(m_design.page, RadioGroup3->itemIndex(), sEdithc->text(), sComboBoxne->currentText(),
                                  sComboBoxnei->currentText(), sEditme->currentText());
-    sEdithc->setMinimum(r.minimum);
+    sEdithc->setMinValue(r.minimum);
     if (r.raise)
         sEdithc->setValue(r.depth);
-}
-
-void TChainFrame::FillLA(const QString& hc)
-{
-    sComboBoxla->clear();
-    if (!sComboBoxla->isEnabledTo(this))
-        return;
-    FillListItems(sComboBoxla, rules::wellSpacingItems(hc));
 }

@@ -2,15 +2,14 @@
 // The chain pages QND and QLD: chains of grounders hung in cased wells, a
 // closed well in soil or an open well in water. The two pages share their
 // controls, handlers and "Расчет"; they differ by the constants of their page
-// (rules::chain::Page), by whether a typed depth refills the spacing list,
-// and by their report functions.
+// (rules::chain::Page) and by whether a typed depth refills the spacing list.
 
 #include "pages/deep/TDeepFrame.h"
 #include "rules/chain.h"
 
 class QComboBox;
 class QLineEdit;
-class TDeepSpinEdit;
+class TSpinEdit;
 
 // What tells the two chain pages apart besides the rules' constants.
 struct ChainDesign {
@@ -30,7 +29,7 @@ public:
     QComboBox* sComboBoxne;    // ne: grounders in the chain of one well
     QComboBox* sComboBoxnei;   // nei: electrodes in one grounder
     QComboBox* sEditme;        // me: centre distance between electrodes, m
-    TDeepSpinEdit* sEdits;     // s: casing wall thickness, mm (fixed at 10 in an open well)
+    TSpinEdit* sEdits;         // s: casing wall thickness, mm (fixed at 10 in an open well)
     QLabel* sLabelhc;          // depth label
     QLabel* sLabeldc;          // casing label, follows the well type
     QLabel* sLabelpg;          // resistivity label
@@ -50,7 +49,6 @@ public:
     void sComboBoxncClick() { sComboBoxncChange(); }  // QND: the user's choice of the well count
     void RadioGroup3Click();  // well type: casing list and label, wall thickness, then sComboBoxneChange
     void RecalcDeep() override;
-    void FillLA(const QString& hc) override;
 
 protected:
     TChainFrame(const ChainDesign& design, QWidget* parent);

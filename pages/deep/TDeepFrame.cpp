@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 
-#include "pages/deep/TDeepSpinEdit.h"
+#include "pages/common/listhelpers.h"
+#include "pages/common/spinedit.h"
+#include "rules/lists.h"
 
 TDeepFrame::TDeepFrame(const QString& code, QString (*limitsLabel)(const rules::CurrentLimits&), QWidget* parent)
     : TCalcPage(code, parent), m_limitsLabel(limitsLabel)
@@ -17,7 +19,7 @@ void TDeepFrame::sComboBoxneChange()
 
 void TDeepFrame::sComboBoxncChange()
 {
-    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() > 0);
+    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() != 0);
     if (!sEdithc->text().isEmpty()) {
         FillLA(sEdithc->text());
         sComboBoxneChange();
@@ -33,3 +35,11 @@ void TDeepFrame::sEdithcChange()
 }
 
 void TDeepFrame::sEditiaChange() { checkLoadCurrent(); }
+
+void TDeepFrame::FillLA(const QString& hc)
+{
+    sComboBoxla->clear();
+    if (!sComboBoxla->isEnabledTo(this))
+        return;
+    FillListItems(sComboBoxla, rules::wellSpacingItems(hc));
+}

@@ -9,21 +9,10 @@ class TFrameQFD : public TWellFieldFrame {
     Q_OBJECT
 public:
     explicit TFrameQFD(QWidget* parent = nullptr);
-    // The reports: the last calculation's values put into the template `FileName`.
-    void QFDGroundRTF(const QString& FileName) { reportFromTemplate(FileName); }  // local soil
-    void QFDCocsRTF(const QString& FileName) { reportFromTemplate(FileName); }    // activator
-
-protected:
-    void buildReport(const QString& templateName) override;
 };
 
 class TFrameQFDB : public TWellFieldFrame {
     Q_OBJECT
 public:
     explicit TFrameQFDB(QWidget* parent = nullptr);
-    void QFDBGroundRTF(const QString& FileName) { reportFromTemplate(FileName); }  // local soil
-    void QFDBCocsRTF(const QString& FileName) { reportFromTemplate(FileName); }    // activator
-
-protected:
-    void buildReport(const QString& templateName) override;
 };

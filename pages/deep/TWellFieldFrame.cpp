@@ -8,15 +8,14 @@
 #include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
-#include "pages/deep/TDeepSpinEdit.h"
+#include "pages/common/spinedit.h"
 #include "rules/current.h"
 
 TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent)
     : TDeepFrame(QLatin1String(page.code), rules::loadCurrentLabel, parent), m_page(page)
 {
     using namespace rules::wellfield;
-    sEdithc = new TDeepSpinEdit(page.initialDepth, kMaxDepth, 3, page.initialDepth);
-    sEdithc->setObjectName(QStringLiteral("sEdithc"));
+    sEdithc = new TSpinEdit("sEdithc", page.initialDepth, page.initialDepth, kMaxDepth, 3, false);
     if (page.activatorOffered) {
         sEditdc = newList("sEditdc");
     } else {
@@ -43,23 +42,17 @@ TWellFieldFrame::TWellFieldFrame(const rules::wellfield::Page& page, QWidget* pa
         sComboBoxla->hide();
     }
 
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Грунт"), {QStringLiteral("КМА"), QStringLiteral("Местный")});
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItemIndex(page.beddingAtStart);
-    addOptionGroup(RadioGroup1);
+    // Part of the state where the model offers the activator (QFD, QFDB).
+    RadioGroup1 = addOption(optionSpec("bedding"), "RadioGroup1", page.beddingAtStart);
     const bool activator = page.beddingAtStart == Activator;
     sEditdc->setEnabled(activator);
     sLabeldc->setEnabled(activator);
 
-    ButtonQFD = calcButton;
-    ButtonQFD->setObjectName(QStringLiteral("ButtonQFD"));
+    calcButton->setObjectName(QStringLiteral("ButtonQFD"));  // this name on all five pages
 
     bindInput("hc", sEdithc, sLabelhc);
-    if (page.activatorOffered) {
-        // Disabled with local soil, when the calculation does not read it.
-        bindInput("dc", sEditdc, sLabeldc);
-        bindOption("bedding", RadioGroup1);
-    }
+    if (page.activatorOffered)
+        bindInput("dc", sEditdc, sLabeldc);  // disabled with local soil, when the calculation does not read it
     bindInput("pg", sEditpg, sLabelpg);
     bindInput("ne", sComboBoxne, sLabelne);
     bindInput("ia", sEditia, sLabelia);
@@ -110,18 +103,7 @@ void TWellFieldFrame::RecalcDeep()
 {
     const rules::wellfield::RecalcDeep r =
         rules::wellfield::recalcDeep(m_page, sEdithc->text(), sComboBoxne->currentText());
-    sEdithc->setMinimum(r.minimum);
+    sEdithc->setMinValue(r.minimum);
     if (r.raise)
         sEdithc->setValue(r.depth);  // runs sEdithcChange
-}
-
-// An enabled list gets the depth and its multiples 1.25 … 2 with the first
-// selected; a disabled one stays empty. The hidden list of QFD and QFDB keeps
-// its first item, the depth.
-void TWellFieldFrame::FillLA(const QString& hc)
-{
-    sComboBoxla->clear();
-    if (!sComboBoxla->isEnabledTo(this))
-        return;
-    FillListItems(sComboBoxla, rules::wellSpacingItems(hc));
 }

@@ -2,15 +2,13 @@
 // The well-field pages (QFD, QFDB, QFCD, QNCD, QLCD): a field of vertical
 // wells, each holding a string of anodes. The five pages share their controls,
 // their dependent-field handlers and their "Расчет"; they differ by the
-// constants of their page (rules::wellfield::Page) and by their report
-// functions.
+// constants of their page (rules::wellfield::Page).
 
 #include "pages/deep/TDeepFrame.h"
 #include "rules/wellfield.h"
 
 class QComboBox;
 class QLineEdit;
-class TDeepSpinEdit;
 
 class TWellFieldFrame : public TDeepFrame {
     Q_OBJECT
@@ -20,7 +18,8 @@ public:
     QWidget* sEditdc;
     QLineEdit* sEditpg;      // pg: mean soil resistivity, ohm·m
     QComboBox* sComboBoxne;  // ne: anodes in one well
-    // la (sComboBoxla): hidden on QFD and QFDB.
+    // la (sComboBoxla): hidden on QFD and QFDB, yet filled as on the others
+    // (its first item, the depth, is their spacing).
     QLabel* sLabelhc;          // depth label
     QLabel* sLabeldc;          // diameter label
     QLabel* sLabelpg;          // resistivity label
@@ -29,7 +28,6 @@ public:
     QLabel* sLabelnc;          // well-count label
     QLabel* sLabela;           // spacing label (hidden on QFD and QFDB)
     TRadioGroup* RadioGroup1;  // bedding "Грунт": "КМА" (activator) / "Местный" (local soil)
-    QPushButton* ButtonQFD;    // "Расчет" (this name on all five pages)
 
     // The diameter list of QFD and QFDB (nullptr on the other pages).
     QComboBox* diameterList() const;
@@ -40,8 +38,6 @@ public:
     // Dependent fields; they call each other in this order (see the .cpp).
     void RadioGroup1Click();     // bedding chosen: the diameter list
     void RecalcDeep() override;  // minimum depth from ne
-    void FillLA(const QString& hc) override;
-    void ButtonQFDClick() { Calculate(); }
 
 protected:
     TWellFieldFrame(const rules::wellfield::Page& page, QWidget* parent);

@@ -1,16 +1,16 @@
 #include "pages/extended/TFrameQE.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+
+#include <climits>
 
 #include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
-#include "pages/extended/TSpinEdit.h"
+#include "pages/common/spinedit.h"
 #include "rules/current.h"
 #include "rules/qe.h"
 
@@ -30,19 +30,19 @@ constexpr int kStructureChars = 9;    // Editls, m
 constexpr int kResistivityChars = 9;  // Editpg, ohm·m
 }  // namespace
 
-TFrameQE::TFrameQE(QWidget* parent) : TCalcPage(QStringLiteral("QE"), parent)
+TFrameQE::TFrameQE(QWidget* parent) : TDeepFrame(QStringLiteral("QE"), rules::fieldCurrentLabel, parent)
 {
     // Wells panel. The depth's lower bound is the depth the design's one
     // grounder of 50 m needs; RecalcDeep moves it with the count and length.
-    sEdithc = new TSpinEdit("sEdithc", QString::number(qe::kDefaultDepth), qe::requiredDepth(qe::kDefaultLength, 1),
-                            qe::kMaxDepth, 3, false);
+    sEdithc =
+        new TSpinEdit("sEdithc", qe::kDefaultDepth, qe::requiredDepth(qe::kDefaultLength, 1), qe::kMaxDepth, 3, false);
     sEditdc = newList("sEditdc");
     sEditpg = newEdit("sEditpg", qe::defaultResistivity());
     sComboBoxne = newList("sComboBoxne");
     sEditia = newEdit("sEditia", QString());
     sComboBoxnc = newList("sComboBoxnc");
-    sEditle = new TSpinEdit("sEditle", QString::number(qe::kDefaultLength), qe::kLengthFrom, qe::kLengthTo, 2, true);
-    sEdits = new TSpinEdit("sEdits", QString::number(qe::kDefaultWall), qe::kWallFrom, qe::kWallTo, 2, true);
+    sEditle = new TSpinEdit("sEditle", qe::kDefaultLength, qe::kLengthFrom, qe::kLengthTo, 2, true);
+    sEdits = new TSpinEdit("sEdits", qe::kDefaultWall, qe::kWallFrom, qe::kWallTo, 2, true);
     sComboBoxla = newList("sComboBoxla", true);
     sComboBoxla->setEnabled(false);
 
@@ -57,45 +57,22 @@ TFrameQE::TFrameQE(QWidget* parent) : TCalcPage(QStringLiteral("QE"), parent)
     sLabella = addInputRow(QStringLiteral("sLabella"), qe::spacingLabel(), sComboBoxla);
 
     // Trench panel, in the place of the wells panel.
-    QEGroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), this);
-    QEGroupBox1->setObjectName(QStringLiteral("QEGroupBox1"));
-    auto* trenchGrid = new QGridLayout(QEGroupBox1);
-    trenchGrid->setColumnStretch(0, 1);
-    auto* pageLayout = static_cast<QVBoxLayout*>(layout());
-    pageLayout->insertWidget(pageLayout->indexOf(QFCGroupBox1) + 1, QEGroupBox1);
-    const auto addTrenchRow = [&](const char* name, const QString& text, QWidget* control) {
-        auto* label = new QLabel(text, QEGroupBox1);
-        label->setObjectName(QLatin1String(name));
-        label->setWordWrap(true);
-        label->setBuddy(control);
-        control->setParent(QEGroupBox1);
-        control->setFixedWidth(130);
-        const int row = trenchGrid->rowCount();
-        trenchGrid->addWidget(label, row, 0);
-        trenchGrid->addWidget(control, row, 1, Qt::AlignRight | Qt::AlignVCenter);
-        return label;
-    };
-    Editjs =
-        new TSpinEdit("Editjs", QString::number(qe::kDefaultRequired), qe::kRequiredFrom, qe::kRequiredTo, 3, true);
+    QEGroupBox1 = addInputPanel("QEGroupBox1");
+    Editjs = new TSpinEdit("Editjs", qe::kDefaultRequired, qe::kRequiredFrom, qe::kRequiredTo, 3, true);
     // The structure length is what leaving the required current gives; the
     // design's field starts with it, so the defaults calculate as they stand.
     const qe::EditjsExit initial = qe::editjsExit(Editjs->text());
-    Editls =
-        new TSpinEdit("Editls", QString::number(initial.length), initial.minimumLength, INT_MAX, kStructureChars, true);
-    Edithe = new TSpinEdit("Edithe", QString::number(qe::kDefaultTrench), qe::kTrenchFrom, qe::kTrenchTo, 2, true);
+    Editls = new TSpinEdit("Editls", initial.length, initial.minimumLength, INT_MAX, kStructureChars, true);
+    Edithe = new TSpinEdit("Edithe", qe::kDefaultTrench, qe::kTrenchFrom, qe::kTrenchTo, 2, true);
     Editpg = newEdit("Editpg", qe::defaultTrenchResistivity());
     Editpg->setMaxLength(kResistivityChars);
-    Labeljs = addTrenchRow("Labeljs", qe::requiredLabel(), Editjs);
-    Labells = addTrenchRow("Labells", qe::structureLabel(), Editls);
-    Labelhe = addTrenchRow("Labelhe", qe::trenchLabel(), Edithe);
-    Labelpg = addTrenchRow("Labelpg", qe::resistivityLabel(), Editpg);
+    Labeljs = addInputRow(QStringLiteral("Labeljs"), qe::requiredLabel(), Editjs, QEGroupBox1);
+    Labells = addInputRow(QStringLiteral("Labells"), qe::structureLabel(), Editls, QEGroupBox1);
+    Labelhe = addInputRow(QStringLiteral("Labelhe"), qe::trenchLabel(), Edithe, QEGroupBox1);
+    Labelpg = addInputRow(QStringLiteral("Labelpg"), qe::resistivityLabel(), Editpg, QEGroupBox1);
     QEGroupBox1->hide();
 
-    RadioGroup3 = new TRadioGroup(QStringLiteral("Тип размещения"),
-                                  {QStringLiteral("Вертикальный"), QStringLiteral("Горизонтальный")});
-    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    RadioGroup3->setItemIndex(rules::Vertical);
-    addOptionGroup(RadioGroup3);
+    RadioGroup3 = addOption(optionSpec("placement"), "RadioGroup3", rules::Vertical);
 
     // The inputs in screen order; each panel's inputs count only while it is shown.
     bindInput("hc", sEdithc, sLabelhc, QFCGroupBox1);
@@ -111,14 +88,11 @@ TFrameQE::TFrameQE(QWidget* parent) : TCalcPage(QStringLiteral("QE"), parent)
     bindInput("ls", Editls, Labells, QEGroupBox1);
     bindInput("he", Edithe, Labelhe, QEGroupBox1);
     bindInput("pg", Editpg, Labelpg, QEGroupBox1);
-    bindOption("placement", RadioGroup3);
 
     KeyFilter::install(sEditpg, KeyFilterKind::DecimalTwoPlaces);
     KeyFilter::install(sEditia, KeyFilterKind::DecimalOnePlace);
     KeyFilter::install(sComboBoxla, KeyFilterKind::DecimalFree);
     KeyFilter::install(Editpg, KeyFilterKind::WholeNumber);
-
-    ButtonQE = calcButton;
 
     // Lists report only the user's choices (activated); the program's own
     // changes of items or selection raise no handler.
@@ -182,35 +156,16 @@ void TFrameQE::RecalcDeep()
     }
     sEdithc->setMinValue(deep.minimum);
     if (deep.raise)
-        sEdithc->setText(QString::number(deep.minimum));  // runs sEdithcChange
-}
-
-void TFrameQE::FillLA(const QString& hc)
-{
-    sComboBoxla->clear();
-    if (!sComboBoxla->isEnabled())
-        return;
-    sComboBoxla->addItems(rules::wellSpacingItems(hc));
-    sComboBoxla->setCurrentIndex(0);
-}
-
-void TFrameQE::sComboBoxncChange()
-{
-    sComboBoxla->setEnabled(sComboBoxnc->currentIndex() != 0);
-    if (!sEdithc->text().isEmpty()) {
-        FillLA(sEdithc->text());
-        sComboBoxneChange();
-    }
-    if (!sComboBoxla->isEnabled())
-        sComboBoxla->clear();
+        sEdithc->setValue(deep.minimum);  // runs sEdithcChange
 }
 
 void TFrameQE::sEdithcChange()
 {
-    if (sEdithc->text().isEmpty())
-        return;
-    FillLA(sEdithc->text());
-    sComboBoxneChange();
+    TDeepFrame::sEdithcChange();
+    // Unlike the other pages of wells, a new depth also refreshes the limits
+    // and the default current.
+    if (!sEdithc->text().isEmpty())
+        sComboBoxneChange();
 }
 
 void TFrameQE::sEditleChange()
@@ -220,8 +175,6 @@ void TFrameQE::sEditleChange()
     // default current follow it as they follow the counts.
     sComboBoxneChange();
 }
-
-void TFrameQE::sEditiaChange() { checkLoadCurrent(); }
 
 void TFrameQE::RadioGroup3Click()
 {
@@ -238,12 +191,4 @@ void TFrameQE::EditjsExit()
     Editjs->setText(exit.required);  // an empty field becomes 1
     Editls->setText(QString::number(exit.length));
     Editls->setMinValue(exit.minimumLength);
-}
-
-void TFrameQE::buildReport(const QString& templateName)
-{
-    if (horizontal())
-        QEHorizontalGroundRTF(templatePath(templateName));
-    else
-        QECloseRTF(templatePath(templateName));
 }

@@ -4,28 +4,31 @@
 // the wells panel), or one grounder laid in a trench along the protected
 // structure (horizontal placement, the trench panel). Each placement has its
 // own inputs, formula and report; the placement group switches the panels.
+// The wells panel has the handlers of every page of wells (TDeepFrame) but
+// for the count change (limits from the grounder length, no RecalcDeep) and
+// the depth change (which also refreshes the limits).
 
-#include "pages/common/calcpage.h"
+#include "pages/deep/TDeepFrame.h"
 
 class QComboBox;
 class QLineEdit;
 class TSpinEdit;
 
-class TFrameQE : public TCalcPage {
+class TFrameQE : public TDeepFrame {
     Q_OBJECT
 public:
     explicit TFrameQE(QWidget* parent = nullptr);
 
-    // Wells panel (QFCGroupBox1 of the page base), shown for "Вертикальный".
-    TSpinEdit* sEdithc;      // hc: depth of the wells for the casing, m (its lower bound follows RecalcDeep)
+    // Wells panel (QFCGroupBox1 of the page base), shown for "Вертикальный";
+    // of the base: sEdithc (hc: depth of the wells for the casing, m, its
+    // lower bound following RecalcDeep), sEditia (ia: load current of the
+    // field, A), sComboBoxnc (nc: wells in the field), sComboBoxla (la:
+    // spacing between the wells, m; an editable list, disabled with one well).
     QComboBox* sEditdc;      // dc: outer diameter of the casing, mm
     QLineEdit* sEditpg;      // pg: soil resistivity, ohm·m
     QComboBox* sComboBoxne;  // ne: grounders in a well
-    QLineEdit* sEditia;      // ia: load current of the field, A
-    QComboBox* sComboBoxnc;  // nc: wells in the field
     TSpinEdit* sEditle;      // le: length of a grounder, m
     TSpinEdit* sEdits;       // s: wall thickness of the casing, mm
-    QComboBox* sComboBoxla;  // la: spacing between the wells, m (editable list; disabled with one well)
     QLabel* sLabelhc;        // depth label
     QLabel* sLabeldc;        // casing diameter label
     QLabel* sLabelpg;        // resistivity label
@@ -48,32 +51,21 @@ public:
     QLabel* Labelpg;         // resistivity label
 
     TRadioGroup* RadioGroup3;  // placement: "Вертикальный" / "Горизонтальный"
-    QPushButton* ButtonQE;     // "Расчет"
 
     void fillStartupLists() override;
 
     // Dependent fields (the program may call them like the user's actions do).
-    void sComboBoxneClick();   // the user's selection of a count: RecalcDeep
-    void sComboBoxneChange();  // counts or depth changed: current limits in the label, default current
-    void sComboBoxncChange();  // wells changed: spacing list enabled with several wells
-    void sEdithcChange();      // depth changed: spacing list from the depth
-    void sEditleChange();      // grounder length changed: RecalcDeep, then the current limits
-    void sEditiaChange();      // current typed: the load-current check
-    void RadioGroup3Click();   // placement chosen: swaps the panels
-    void EditjsExit();         // required current left: structure length and its lower bound
+    void sComboBoxneClick();  // the user's selection of a count: RecalcDeep
+    // Counts or depth changed: current limits in the label and the default
+    // current (no RecalcDeep here); nothing while the length is being typed.
+    void sComboBoxneChange() override;
+    void sEdithcChange() override;  // depth changed: spacing list from the depth, then sComboBoxneChange
+    void sEditleChange();           // grounder length changed: RecalcDeep, then the current limits
+    void RadioGroup3Click();        // placement chosen: swaps the panels
+    void EditjsExit();              // required current left: structure length and its lower bound
     // Lower bound of the depth from the grounders; above 200 m the largest
     // count that fits is selected instead.
-    void RecalcDeep();
-    // Spacing list from the depth `hc` (m) while it is enabled.
-    void FillLA(const QString& hc);
-
-    void ButtonQEClick() { Calculate(); }
-    // The reports: the last calculation's values put into the template `FileName`.
-    void QECloseRTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QEHorizontalGroundRTF(const QString& FileName) { reportFromTemplate(FileName); }
-
-protected:
-    void buildReport(const QString& templateName) override;
+    void RecalcDeep() override;
 
 private:
     // A user's choice in the count list: the selection, then the change, as

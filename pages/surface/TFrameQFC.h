@@ -10,16 +10,9 @@ public:
     explicit TFrameQFC(QWidget* parent = nullptr);
 
     TRadioGroup* RadioGroup4;  // type: "23" / "43"
-    QPushButton* ButtonQFC;    // "Расчет"
 
     void fillStartupLists() override;
     void startupCountChange() override { sComboBox2Change(); }
 
     void RadioGroup4Click();  // type chosen: the anode label names it
-    void ButtonQFCClick() { Calculate(); }
-    // The report: the last calculation's values put into the template `FileName`.
-    void QFCRTF(const QString& FileName) { reportFromTemplate(FileName); }
-
-protected:
-    void buildReport(const QString& templateName) override { QFCRTF(templatePath(templateName)); }
 };

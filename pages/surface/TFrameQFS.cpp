@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "pages/common/radiogroup.h"
 #include "rules/qfs_rules.h"
 
 namespace {
-const SurfaceRowDesign kDesignQFS{"QFS", rules::qfs::defaultResistivity(), rules::qfs::anodeCountLabel(rules::Type23),
-                                  rules::qfs::kSpacingStep, rules::qfs::kSpacingEnd};
+const SurfaceRowDesign kDesignQFS{{"QFS", rules::qfs::defaultResistivity(), KeyFilterKind::DecimalFree,
+                                   QStringLiteral("30"), rules::qfs::kSpacingStep, rules::qfs::kSpacingEnd},
+                                  rules::qfs::anodeCountLabel(rules::Type23)};
 
 // A fill dimension, m: the free key filter.
 QLineEdit* fillEdit(QLineEdit* edit)
@@ -43,15 +43,9 @@ TFrameQFS::TFrameQFS(QWidget* parent) : TSurfaceRowFrame(kDesignQFS, parent)
     for (QWidget* w : {static_cast<QWidget*>(sLabel9), static_cast<QWidget*>(sEditA), static_cast<QWidget*>(sLabel10),
                        static_cast<QWidget*>(sEditB)})
         w->setEnabled(false);
-    KeyFilter::install(sEdit2, KeyFilterKind::DecimalFree);
 
-    RadioGroup4 = new TRadioGroup(QStringLiteral("Тип"), {QStringLiteral("23"), QStringLiteral("43")});
-    RadioGroup4->setObjectName(QStringLiteral("RadioGroup4"));
-    RadioGroup4->setItemIndex(rules::Type23);
-    addOptionGroup(RadioGroup4);
-    bindOption("type", RadioGroup4);
+    RadioGroup4 = addOption(optionSpec("type"), "RadioGroup4", rules::Type23);
     connect(RadioGroup4, &TRadioGroup::clicked, this, &TFrameQFS::RadioGroup4Click);
-    ButtonQFS = calcButton;
 }
 
 void TFrameQFS::fillStartupLists()
@@ -105,17 +99,4 @@ void TFrameQFS::RadioGroup4Click()
     const rules::qfs::CountRange r = rules::qfs::anodeCountRange(type);
     FillListCountAnod(sComboBox2, r.from, r.to, r.step);
     sComboBox2Change();
-}
-
-void TFrameQFS::buildReport(const QString& templateName)
-{
-    const QString file = templatePath(templateName);
-    if (templateName == QLatin1String("QFS3.tpl"))
-        QFS3RTF(file);
-    else if (templateName == QLatin1String("QFS4_1.tpl"))
-        QFS4RTF(file);
-    else if (templateName == QLatin1String("QFS2.tpl"))
-        QFS2RTF(file);
-    else
-        QFSRTF(file);
 }

@@ -17,23 +17,14 @@ public:
     QLabel* sLabel9;           // fill length / fill height label
     QLabel* sLabel10;          // fill width label
     TRadioGroup* RadioGroup4;  // type: "23" / "43"
-    QPushButton* ButtonQFS;    // "Расчет"
 
     void fillStartupLists() override;
     void startupCountChange() override { sComboBox2Change(); }
 
     void RadioGroup4Click();  // type chosen: anode label, count list, limits
-    void ButtonQFSClick() { Calculate(); }
-    // The report builders, one per template: the last calculation's values
-    // put into the template `FileName`.
-    void QFSRTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QFS2RTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QFS3RTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QFS4RTF(const QString& FileName) { reportFromTemplate(FileName); }
 
 protected:
     void setActivatorControls(int placement) override;
     void activatorPlacementChanged(int placement) override;
     void setBedding(bool activator) override;
-    void buildReport(const QString& templateName) override;
 };

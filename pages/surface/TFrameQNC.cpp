@@ -6,22 +6,19 @@ namespace {
 using rules::completesurface::kQLCS;
 using rules::completesurface::kQNC;
 
-const CompleteSurfaceDesign kDesignQNC{"QNC",
-                                       [](int) { return QString::fromUtf8(kQNC.anodeLabel); },
-                                       rules::completesurface::defaultResistivity,
-                                       2,
-                                       kQNC.anodesTo,
-                                       2,
-                                       kQNC.spacingStep,
-                                       kQNC.spacingEnd};
-const CompleteSurfaceDesign kDesignQLCS{"QLCS",
-                                        [](int) { return QString::fromUtf8(kQLCS.anodeLabel); },
-                                        rules::completesurface::defaultResistivity,
-                                        2,
-                                        kQLCS.anodesTo,
-                                        2,
-                                        kQLCS.spacingStep,
-                                        kQLCS.spacingEnd};
+// The twins' design: one anode label (no type choice), anodes 2 … by 2.
+CompleteSurfaceDesign twinDesign(const rules::completesurface::Page& page, QString (*anodeLabel)(int))
+{
+    return {{page.code, rules::completesurface::defaultResistivity(), KeyFilterKind::DecimalTwoPlaces, QString(),
+             page.spacingStep, page.spacingEnd},
+            anodeLabel,
+            2,
+            page.anodesTo,
+            2};
+}
+
+const CompleteSurfaceDesign kDesignQNC = twinDesign(kQNC, [](int) { return QString::fromUtf8(kQNC.anodeLabel); });
+const CompleteSurfaceDesign kDesignQLCS = twinDesign(kQLCS, [](int) { return QString::fromUtf8(kQLCS.anodeLabel); });
 }  // namespace
 
 void TCompleteTwinFrame::fillStartupLists()
@@ -33,6 +30,5 @@ void TCompleteTwinFrame::fillStartupLists()
     sComboBox2Change();
 }
 
-TFrameQNC::TFrameQNC(QWidget* parent) : TCompleteTwinFrame(kDesignQNC, parent) { ButtonQNC = calcButton; }
-
-TFrameQLCS::TFrameQLCS(QWidget* parent) : TCompleteTwinFrame(kDesignQLCS, parent) { ButtonQLCS = calcButton; }
+TFrameQNC::TFrameQNC(QWidget* parent) : TCompleteTwinFrame(kDesignQNC, parent) {}
+TFrameQLCS::TFrameQLCS(QWidget* parent) : TCompleteTwinFrame(kDesignQLCS, parent) {}

@@ -18,22 +18,10 @@ class TFrameQNC : public TCompleteTwinFrame {
     Q_OBJECT
 public:
     explicit TFrameQNC(QWidget* parent = nullptr);
-    QPushButton* ButtonQNC;  // "Расчет"
-    void ButtonQNCClick() { Calculate(); }
-    void QNCRTF(const QString& FileName) { reportFromTemplate(FileName); }
-
-protected:
-    void buildReport(const QString& templateName) override { QNCRTF(templatePath(templateName)); }
 };
 
 class TFrameQLCS : public TCompleteTwinFrame {
     Q_OBJECT
 public:
     explicit TFrameQLCS(QWidget* parent = nullptr);
-    QPushButton* ButtonQLCS;  // "Расчет"
-    void ButtonQLCSClick() { Calculate(); }
-    void QLCSRTF(const QString& FileName) { reportFromTemplate(FileName); }
-
-protected:
-    void buildReport(const QString& templateName) override { QLCSRTF(templatePath(templateName)); }
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "pages/common/keyfilter.h"
 #include "pages/common/listhelpers.h"
 #include "rules/surface_grounder.h"
 
@@ -14,22 +13,15 @@ using rules::surfacegrounder::kQNS;
 using rules::surfacegrounder::kSpacingEnd;
 using rules::surfacegrounder::kSpacingStep;
 
-const SurfaceRowDesign kDesignQNS{"QNS", rules::surfacegrounder::defaultResistivity(),
-                                  QString::fromUtf8(kQNS.anodeLabel), kSpacingStep, kSpacingEnd};
-const SurfaceRowDesign kDesignQLS{"QLS", rules::surfacegrounder::defaultResistivity(),
-                                  QString::fromUtf8(kQLS.anodeLabel), kSpacingStep, kSpacingEnd};
-
-// The page's templates by the kind of report: local soil, activator in
-// boreholes, activator in a trench.
-enum class ReportKind { Local, Boreholes, Trench };
-ReportKind reportKind(const rules::surfacegrounder::Page& page, const QString& templateName)
+SurfaceRowDesign grounderDesign(const rules::surfacegrounder::Page& page)
 {
-    if (templateName == QLatin1String(page.verticalActivatorTemplate))
-        return ReportKind::Boreholes;
-    if (templateName == QLatin1String(page.horizontalActivatorTemplate))
-        return ReportKind::Trench;
-    return ReportKind::Local;
+    return {{page.code, rules::surfacegrounder::defaultResistivity(), KeyFilterKind::DecimalTwoPlaces,
+             QStringLiteral("30"), kSpacingStep, kSpacingEnd},
+            QString::fromUtf8(page.anodeLabel)};
 }
+
+const SurfaceRowDesign kDesignQNS = grounderDesign(kQNS);
+const SurfaceRowDesign kDesignQLS = grounderDesign(kQLS);
 }  // namespace
 
 TSurfaceGrounderFrame::TSurfaceGrounderFrame(const SurfaceRowDesign& design, int anodesTo, QWidget* parent)
@@ -37,7 +29,6 @@ TSurfaceGrounderFrame::TSurfaceGrounderFrame(const SurfaceRowDesign& design, int
 {
     buildRows([] {});
     bindInput("v", sComboBox4, sLabel7);
-    KeyFilter::install(sEdit2, KeyFilterKind::DecimalTwoPlaces);
 }
 
 void TSurfaceGrounderFrame::fillStartupLists()
@@ -68,32 +59,5 @@ void TSurfaceGrounderFrame::setBedding(bool activator)
         w->setEnabled(false);
 }
 
-TFrameQNS::TFrameQNS(QWidget* parent) : TSurfaceGrounderFrame(kDesignQNS, kQNS.anodesTo, parent)
-{
-    ButtonQNS = calcButton;
-}
-
-void TFrameQNS::buildReport(const QString& templateName)
-{
-    const QString file = templatePath(templateName);
-    switch (reportKind(kQNS, templateName)) {
-    case ReportKind::Boreholes: QNS3RTF(file); break;
-    case ReportKind::Trench: QNS4RTF(file); break;
-    case ReportKind::Local: QNSRTF(file); break;
-    }
-}
-
-TFrameQLS::TFrameQLS(QWidget* parent) : TSurfaceGrounderFrame(kDesignQLS, kQLS.anodesTo, parent)
-{
-    ButtonQLS = calcButton;
-}
-
-void TFrameQLS::buildReport(const QString& templateName)
-{
-    const QString file = templatePath(templateName);
-    switch (reportKind(kQLS, templateName)) {
-    case ReportKind::Boreholes: QLS3RTF(file); break;
-    case ReportKind::Trench: QLS4RTF(file); break;
-    case ReportKind::Local: QLSRTF(file); break;
-    }
-}
+TFrameQNS::TFrameQNS(QWidget* parent) : TSurfaceGrounderFrame(kDesignQNS, kQNS.anodesTo, parent) {}
+TFrameQLS::TFrameQLS(QWidget* parent) : TSurfaceGrounderFrame(kDesignQLS, kQLS.anodesTo, parent) {}

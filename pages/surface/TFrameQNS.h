@@ -25,27 +25,10 @@ class TFrameQNS : public TSurfaceGrounderFrame {
     Q_OBJECT
 public:
     explicit TFrameQNS(QWidget* parent = nullptr);
-    QPushButton* ButtonQNS;  // "Расчет"
-    void ButtonQNSClick() { Calculate(); }
-    // The report builders: local soil, activator in boreholes, in a trench.
-    void QNSRTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QNS3RTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QNS4RTF(const QString& FileName) { reportFromTemplate(FileName); }
-
-protected:
-    void buildReport(const QString& templateName) override;
 };
 
 class TFrameQLS : public TSurfaceGrounderFrame {
     Q_OBJECT
 public:
     explicit TFrameQLS(QWidget* parent = nullptr);
-    QPushButton* ButtonQLS;  // "Расчет"
-    void ButtonQLSClick() { Calculate(); }
-    void QLSRTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QLS3RTF(const QString& FileName) { reportFromTemplate(FileName); }
-    void QLS4RTF(const QString& FileName) { reportFromTemplate(FileName); }
-
-protected:
-    void buildReport(const QString& templateName) override;
 };

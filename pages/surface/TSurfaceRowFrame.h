@@ -7,45 +7,24 @@
 
 #include <functional>
 
-#include "pages/common/calcpage.h"
-#include "rules/options.h"
-
-class QComboBox;
-class QLineEdit;
+#include "pages/surface/TSurfaceFrame.h"
 
 // The numbers a surface row page is built from.
 struct SurfaceRowDesign {
-    const char* code;         // model code: "QFS", "QNS", "QLS"
-    QString resistivityText;  // sEdit2 at design, ohm·m
-    QString anodeLabel;       // sLabel3 at design
-    double spacingStep;       // spacing list step, m
-    int spacingEnd;           // the spacing list reaches depth + spacingEnd, m
+    SurfaceDesign surface;
+    QString anodeLabel;  // sLabel3 at design
 };
 
-class TSurfaceRowFrame : public TCalcPage {
+class TSurfaceRowFrame : public TSurfaceFrame {
     Q_OBJECT
 public:
-    QLineEdit* sEdit2;         // pg: soil resistivity, ohm·m
-    QComboBox* sComboBox1;     // hc: depth of the boreholes or the trench, m
     QComboBox* sEdit1;         // d: borehole diameter, m (a drop-down list; activator in boreholes)
-    QComboBox* sComboBox2;     // ne: number of grounders
-    QLineEdit* sEdit4;         // ia: load current, A
-    QComboBox* sComboBox3;     // la: spacing between grounders, m (editable list)
-    QComboBox* sComboBox4;     // activator volume per grounder, m³ (activator in a trench)
-    QLabel* sLabel1;           // depth label (borehole or trench wording)
-    QLabel* sLabel2;           // resistivity label
-    QLabel* sLabel3;           // number-of-grounders label
-    QLabel* sLabel4;           // load-current label with the current limits
-    QLabel* sLabel5;           // spacing label
+    QComboBox* sComboBox4;     // v: activator volume per grounder, m³ (activator in a trench; not shown on QFS)
     QLabel* sLabel6;           // diameter label
     QLabel* sLabel7;           // activator volume label
     TRadioGroup* RadioGroup1;  // bedding: "КМА" / "Местный"
-    TRadioGroup* RadioGroup3;  // placement: "Вертикальный" / "Горизонтальный"
 
     // Dependent fields (the program may call them like the user's actions do).
-    void sComboBox1Change();  // depth chosen: spacing list from the depth
-    void sComboBox2Change();  // count chosen: current label and default current
-    void sEdit4Change();      // current typed: the load-current check
     void RadioGroup1Click();  // bedding chosen
     void RadioGroup3Click();  // placement chosen
 
@@ -63,11 +42,9 @@ protected:
     // Disables what local soil leaves unused; enables what "КМА" uses.
     virtual void setBedding(bool activator) = 0;
 
-    // Start-up fills: depth list (vertical), diameter list (of a bedding:
-    // the activator's five, or local soil's single 0.100), spacing list.
-    void fillDepthList();
+    // Start-up fill of the diameter list (of a bedding: the activator's
+    // five, or local soil's single 0.100).
     void fillDiameterList(int bedding = rules::Activator);
-    void fillSpacingList();
     // The tail of both option switches: the diameter and volume lists
     // filled while enabled, emptied while disabled.
     void refillOptionLists();

@@ -1,4 +1,4 @@
-#include "pages/extended/TSpinEdit.h"
+#include "pages/common/spinedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,8 +43,8 @@ private:
 };
 }  // namespace
 
-TSpinEdit::TSpinEdit(const char* name, const QString& text, int minValue, int maxValue, int maxChars, bool buttons)
-    : QLineEdit(text), m_min(minValue), m_max(maxValue)
+TSpinEdit::TSpinEdit(const char* name, int value, int minValue, int maxValue, int maxChars, bool buttons)
+    : QLineEdit(QString::number(value)), m_min(minValue), m_max(maxValue)
 {
     setObjectName(QLatin1String(name));
     setMaxLength(maxChars);
@@ -57,6 +57,8 @@ TSpinEdit::TSpinEdit(const char* name, const QString& text, int minValue, int ma
         connect(down, &QAction::triggered, this, [this] { step(-1); });
     }
 }
+
+void TSpinEdit::setValue(int value) { setText(QString::number(value)); }
 
 bool TSpinEdit::inRange() const
 {
@@ -71,6 +73,7 @@ void TSpinEdit::checkValue()
     const int value = text().toInt(&whole);
     if (!whole)
         return;  // empty
+    // A lower bound raised past the upper one wins.
     const int checked = std::clamp(value, m_min, std::max(m_min, m_max));
     const QString canonical = QString::number(checked);
     if (text() != canonical)
@@ -98,6 +101,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter runs "Расчет" on the page (the line edit passes it on): the
+    // calculation reads the number as leaving the field would leave it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        checkValue();
     QLineEdit::keyPressEvent(event);
 }
 
