@@ -45,36 +45,36 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Components.
-    TCatalogTable* Table;  // the grounder catalogue, left of the splitter
-    QSplitter* sSplitter1;
-    QTabWidget* PageControl1;
+    TCatalogTable* Table;                    // the grounder catalogue, left of the splitter
+    QSplitter* sSplitter1;                   // catalogue | pages, the line movable by the user
+    QTabWidget* PageControl1;                // the calculation pages' tabs and the reference page's
     std::array<TTabSheet*, 15> TabSheets{};  // sTabSheet1 … sTabSheet14, Tab22
-    THtmlViewer* HtmlViewer1;  // the reference page
+    THtmlViewer* HtmlViewer1;                // the reference page
     // FrameQFS1 … FrameQE1 by page index; nullptr until the page is first needed.
     mutable std::array<TCalcPage*, kCalcPages> Frames{};
-    QWidget* sPanel1;
-    QPushButton* MasterButton;
-    QLabel* sLabelScale;
-    QComboBox* sComboBoxScale;
+    QWidget* sPanel1;  // the bottom panel: MasterButton and the zoom selector
+    QPushButton* MasterButton;  // "Автоматический подбор типа заземлителя": opens the selection dialog
+    QLabel* sLabelScale;        // "Масштаб", disabled on the reference page
+    QComboBox* sComboBoxScale;  // the zoom of the active page's report preview
 
-    QMenu* MenuFile;
+    QMenu* MenuFile;          // "Файл"
     QAction* MenuOpen;        // "Открыть...": an input set into its page
     QAction* MenuSaveInputs;  // "Сохранить исходные данные...": the active page's input set
     QMenu* MenuRecent;        // input sets opened or saved in this session
-    QAction* MenuProject;  // "Сведения о проекте…": the title block of the reports
-    QAction* MenuSaveAs;
-    QAction* MenuExit;
-    QMenu* N1;
-    QAction* MenuCollapse;
-    QAction* MenuExpand;
-    QAction* MenuShowTree;
-    QAction* MenuShowTreeFull;
-    QAction* MenuPrints;
-    QMenu* N8;
-    QAction* MenuAbout;
+    QAction* MenuProject;     // "Сведения о проекте…": the title block of the reports
+    QAction* MenuSaveAs;      // "Сохранить как...": the active page's report (enabled while it shows one)
+    QAction* MenuExit;        // "Выход"
+    QMenu* N1;                // "Вид": the catalogue's rows and lines
+    QAction* MenuCollapse;    // "Свернуть все строки" (Tag 0)
+    QAction* MenuExpand;      // "Развернуть все строки" (Tag 1)
+    QAction* MenuShowTree;    // "Показать/Скрыть линии в блоке": the catalogue's tree lines
+    QAction* MenuShowTreeFull;  // "Обычный стиль линий в блоке": not in the menu, its shortcut only
+    QAction* MenuPrints;        // "Печать": the print dialog
+    QMenu* N8;                  // "Справка"
+    QAction* MenuAbout;         // "О программе"
 
     // Fields.
-    int HTMLSaveOptions = 0;
+    int HTMLSaveOptions = 0;                         // HtmlSaveOption flags of a report saved as HTML
     QString Path;                                    // data folder, "<executable folder>/Datas/"
     std::array<unsigned char, kCalcPages> Scales{};  // zoom choice per calculation page
     int LastSelectedPage = 0;                        // page the user last selected by clicking a tab

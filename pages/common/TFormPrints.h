@@ -26,24 +26,24 @@ public:
     explicit TFormPrints(QWidget* parent = nullptr);
     ~TFormPrints() override;
 
-    QPushButton* ButtonPrint;
-    QSpinBox* sSpinEditCopy;
-    QCheckBox* cbCopyes;
-    QComboBox* cbListPrinters;
-    QLabel* LabelNoPrinter;  // says that no printer is installed
-    QLabel* sLabel4;
-    TRadioGroup* rbPaperOrient;
-    QSpinBox* SpinLeft;
-    QSpinBox* SpinTop;
-    QSpinBox* SpinRight;
-    QSpinBox* SpinBottom;
-    QPushButton* sSpeedButton1;
-    QPrintPreviewWidget* RVPrintPreview1;
-    QPushButton* ButtonPrev;
-    QPushButton* ButtonNext;
-    QLineEdit* EditPage;
-    QLabel* LabelPage;
-    QComboBox* sComboBoxScale;
+    QPushButton* ButtonPrint;              // "Печать": prints the document laid out
+    QSpinBox* sSpinEditCopy;               // copies, 1 … (0 while typing)
+    QCheckBox* cbCopyes;                   // "Разобрать по копиям": collated copies
+    QComboBox* cbListPrinters;             // the installed printers, the current one chosen
+    QLabel* LabelNoPrinter;                // says that no printer is installed
+    QLabel* sLabel4;                       // "Свойства принтера": a link to the printer set-up
+    TRadioGroup* rbPaperOrient;            // "Ориентация": "Книжная" / "Альбомная"
+    QSpinBox* SpinLeft;                    // left margin, cm
+    QSpinBox* SpinTop;                     // top margin, cm
+    QSpinBox* SpinRight;                   // right margin, cm
+    QSpinBox* SpinBottom;                  // bottom margin, cm
+    QPushButton* sSpeedButton1;            // "Сбросить поля": the four margins back to their default
+    QPrintPreviewWidget* RVPrintPreview1;  // the preview of the document laid out
+    QPushButton* ButtonPrev;               // "<": the page before
+    QPushButton* ButtonNext;               // ">": the page after
+    QLineEdit* EditPage;                   // the page shown, typed as a whole number
+    QLabel* LabelPage;                     // "из N": the page count
+    QComboBox* sComboBoxScale;             // the preview's zoom choice
 
     // What LabelNoPrinter says (also the tooltip of a page's "Печать").
     static QString noPrinterText();
@@ -99,7 +99,7 @@ private:
 
     const report::TitleBlock* sourceTitleBlock() const;
 
-    QPrinter* RVPrint1;
+    QPrinter* RVPrint1;  // the print layout: paper, orientation and margins of the preview and the print
     TFormHtmlResult* m_reports = nullptr;
     report::TitleBlock m_titleBlock;
     bool m_sourceIsReport = false;
