@@ -121,24 +121,6 @@ Evaluation calculateWellField(const wellfield::Page& page, CalcLocal local, Calc
 
 }  // namespace
 
-#define LADARIT_WELL_FIELD(CODE, LOCAL, ACTIVATOR)                                                                     \
-    Evaluation resolve##CODE(const Request& req) { return resolveWellField(wellfield::k##CODE, req); }                 \
-    Evaluation calculate##CODE(const PageState& st, bool full)                                                         \
-    {                                                                                                                  \
-        return calculateWellField(wellfield::k##CODE, LOCAL, ACTIVATOR, st, full);                                     \
-    }                                                                                                                  \
-    std::optional<CurrentLimits> currentLimits##CODE(const PageState& st)                                              \
-    {                                                                                                                  \
-        return wellFieldLimits(wellfield::k##CODE, st);                                                                \
-    }
-
-LADARIT_WELL_FIELD(QFD, formulas::CalcQFDLocal, formulas::CalcQFDActivator)
-LADARIT_WELL_FIELD(QFDB, formulas::CalcQFDBLocal, formulas::CalcQFDBActivator)
-LADARIT_WELL_FIELD(QFCD, formulas::CalcQFCD, nullptr)
-LADARIT_WELL_FIELD(QNCD, formulas::CalcQNCD, nullptr)
-LADARIT_WELL_FIELD(QLCD, formulas::CalcQLCD, nullptr)
-#undef LADARIT_WELL_FIELD
-
 namespace {
 
 // The results of a chain in an open well in the places of the casing's.
@@ -255,17 +237,42 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
 
 }  // namespace
 
-Evaluation resolveQND(const Request& req) { return resolveChain(chain::kQND, req); }
-Evaluation resolveQLD(const Request& req) { return resolveChain(chain::kQLD, req); }
-Evaluation calculateQND(const PageState& st, bool full)
+// A well-field model: its page's constants and its formulas.
+template <const wellfield::Page& page, CalcLocal local, CalcActivator activator>
+Model wellFieldModel(QList<OptionSpec> options)
 {
-    return calculateChain(chain::kQND, formulas::CalcQNDClosed, formulas::CalcQNDOpen, st, full);
+    return {QString::fromUtf8(page.code),
+            QString::fromUtf8(page.title),
+            std::move(options),
+            [](const Request& req) { return resolveWellField(page, req); },
+            [](const PageState& st, bool full) { return calculateWellField(page, local, activator, st, full); },
+            [](const PageState& st) { return wellFieldLimits(page, st); },
+            ReportOrder::BeforePlausibility};
 }
-Evaluation calculateQLD(const PageState& st, bool full)
+
+// A chain model: its page's constants and its formulas in a closed and in an
+// open well.
+template <const chain::Page& page, CalcChain closed, CalcChain open> Model chainModel()
 {
-    return calculateChain(chain::kQLD, formulas::CalcQLDClosed, formulas::CalcQLDOpen, st, full);
+    return {QString::fromUtf8(page.code),
+            QString::fromUtf8(page.title),
+            {wellOption()},
+            [](const Request& req) { return resolveChain(page, req); },
+            [](const PageState& st, bool full) { return calculateChain(page, closed, open, st, full); },
+            [](const PageState& st) { return chainLimits(page, st); },
+            ReportOrder::BeforePlausibility};
 }
-std::optional<CurrentLimits> currentLimitsQND(const PageState& st) { return chainLimits(chain::kQND, st); }
-std::optional<CurrentLimits> currentLimitsQLD(const PageState& st) { return chainLimits(chain::kQLD, st); }
+
+QList<Model> deepModels()
+{
+    using namespace formulas;
+    return {wellFieldModel<wellfield::kQFD, CalcQFDLocal, CalcQFDActivator>({beddingOption()}),
+            wellFieldModel<wellfield::kQFDB, CalcQFDBLocal, CalcQFDBActivator>({beddingOption()}),
+            wellFieldModel<wellfield::kQFCD, CalcQFCD, nullptr>({}),
+            wellFieldModel<wellfield::kQNCD, CalcQNCD, nullptr>({}),
+            wellFieldModel<wellfield::kQLCD, CalcQLCD, nullptr>({}),
+            chainModel<chain::kQND, CalcQNDClosed, CalcQNDOpen>(),
+            chainModel<chain::kQLD, CalcQLDClosed, CalcQLDOpen>()};
+}
 
 }  // namespace rules::models

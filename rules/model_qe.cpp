@@ -163,6 +163,8 @@ bool horizontal(int placement) { return placement == qe::Horizontal; }
 
 }  // namespace
 
+namespace {
+
 Evaluation resolveQE(const Request& req)
 {
     return horizontal(optionIndex(req.options, "placement")) ? resolveHorizontal(req) : resolveVertical(req);
@@ -178,6 +180,19 @@ std::optional<CurrentLimits> currentLimitsQE(const PageState& st)
     if (horizontal(st.option("placement")))
         return std::nullopt;
     return qe::currentLimits(readCount(st, "ne"), readCount(st, "nc"), num(st.text("le")));
+}
+
+}  // namespace
+
+QList<Model> qeModels()
+{
+    return {{QStringLiteral("QE"),
+             QStringLiteral("«Ладарит»-QE"),
+             {placementOption()},
+             resolveQE,
+             calculateQE,
+             currentLimitsQE,
+             ReportOrder::BeforePlausibility}};
 }
 
 }  // namespace rules::models

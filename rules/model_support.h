@@ -14,6 +14,12 @@
 
 namespace rules::models {
 
+// The models of each family; the registry puts them in the page table's order.
+QList<Model> surfaceModels();  // QFS, QFC
+QList<Model> twinModels();     // QNC, QLCS, QNS, QLS
+QList<Model> deepModels();     // the well fields QFD … QLCD and the chains QND, QLD
+QList<Model> qeModels();       // QE
+
 // The options every model draws from.
 OptionSpec typeOption();       // "type": 23 | 43
 OptionSpec placementOption();  // "placement": vertical | horizontal

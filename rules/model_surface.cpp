@@ -12,9 +12,9 @@
 namespace rules::models {
 
 namespace {
+
 // The spacing list starts at the depth.
 QString firstSpacing(double hc) { return numtext::formatFloat(hc, QStringLiteral("0.0")); }
-}  // namespace
 
 Evaluation resolveQFC(const Request& req)
 {
@@ -77,15 +77,11 @@ Evaluation calculateQFC(const PageState& st, bool full)
     return ev;
 }
 
-namespace {
-
 using CalcVertActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double&,
                                                    double&, double&, double&, double&);
 using CalcHorzActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double,
                                                    double&, double&, double&);
 using CalcLocal = formulas::CalcStatus (*)(double, double, double, double, double, double&, double&, double&);
-
-}  // namespace
 
 Evaluation resolveQFS(const Request& req)
 {
@@ -194,6 +190,26 @@ Evaluation calculateQFS(const PageState& st, bool full)
     surfaceResults(ev, om, year, LengthName::outLen, len, bedding == Activator, placement == Vertical, V, M);
     plausibilityCheck(ev, om);
     return ev;
+}
+
+}  // namespace
+
+QList<Model> surfaceModels()
+{
+    return {{QStringLiteral("QFS"),
+             QStringLiteral("«Ладарит»-QFS"),
+             {typeOption(), placementOption(), beddingOption()},
+             resolveQFS,
+             calculateQFS,
+             currentLimitsQFS,
+             ReportOrder::BeforePlausibility},
+            {QStringLiteral("QFC"),
+             QStringLiteral("«Ладарит»-QFC"),
+             {typeOption(), placementOption()},
+             resolveQFC,
+             calculateQFC,
+             currentLimitsQFC,
+             ReportOrder::AfterPlausibility}};
 }
 
 }  // namespace rules::models

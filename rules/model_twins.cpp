@@ -191,33 +191,38 @@ std::optional<CurrentLimits> completeLimits(const completesurface::Page& page, c
 
 }  // namespace
 
-Evaluation resolveQNC(const Request& req) { return resolveComplete(completesurface::kQNC, req); }
-Evaluation resolveQLCS(const Request& req) { return resolveComplete(completesurface::kQLCS, req); }
-Evaluation calculateQNC(const PageState& st, bool full)
+// A complete surface model (QFC's twins without the type): its page's
+// constants and its formulas for boreholes and for a trench.
+template <const completesurface::Page& page, CalcRow vertical, CalcRow horizontal> Model completeModel()
 {
-    return calculateComplete(completesurface::kQNC, formulas::QNCVertical, formulas::QNCHorizontal, st, full);
-}
-Evaluation calculateQLCS(const PageState& st, bool full)
-{
-    return calculateComplete(completesurface::kQLCS, formulas::QLCSVertical, formulas::QLCSHorizontal, st, full);
-}
-std::optional<CurrentLimits> currentLimitsQNC(const PageState& st) { return completeLimits(completesurface::kQNC, st); }
-std::optional<CurrentLimits> currentLimitsQLCS(const PageState& st)
-{
-    return completeLimits(completesurface::kQLCS, st);
+    return {QString::fromUtf8(page.code),
+            QString::fromUtf8(page.title),
+            {placementOption()},
+            [](const Request& req) { return resolveComplete(page, req); },
+            [](const PageState& st, bool full) { return calculateComplete(page, vertical, horizontal, st, full); },
+            [](const PageState& st) { return completeLimits(page, st); },
+            ReportOrder::AfterPlausibility};
 }
 
-Evaluation resolveQNS(const Request& req) { return resolveGrounder(surfacegrounder::kQNS, req); }
-Evaluation resolveQLS(const Request& req) { return resolveGrounder(surfacegrounder::kQLS, req); }
-Evaluation calculateQNS(const PageState& st, bool full)
+// A surface grounder model in activator or local soil: its page's constants
+// and its formulas.
+template <const surfacegrounder::Page& page, const GrounderCalcs& calcs> Model grounderModel()
 {
-    return calculateGrounder(surfacegrounder::kQNS, kQNSCalcs, st, full);
+    return {QString::fromUtf8(page.code),
+            QString::fromUtf8(page.title),
+            {placementOption(), beddingOption()},
+            [](const Request& req) { return resolveGrounder(page, req); },
+            [](const PageState& st, bool full) { return calculateGrounder(page, calcs, st, full); },
+            [](const PageState& st) { return grounderLimits(page, st); },
+            ReportOrder::BeforePlausibility};
 }
-Evaluation calculateQLS(const PageState& st, bool full)
+
+QList<Model> twinModels()
 {
-    return calculateGrounder(surfacegrounder::kQLS, kQLSCalcs, st, full);
+    using namespace formulas;
+    return {completeModel<completesurface::kQNC, QNCVertical, QNCHorizontal>(),
+            completeModel<completesurface::kQLCS, QLCSVertical, QLCSHorizontal>(),
+            grounderModel<surfacegrounder::kQNS, kQNSCalcs>(), grounderModel<surfacegrounder::kQLS, kQLSCalcs>()};
 }
-std::optional<CurrentLimits> currentLimitsQNS(const PageState& st) { return grounderLimits(surfacegrounder::kQNS, st); }
-std::optional<CurrentLimits> currentLimitsQLS(const PageState& st) { return grounderLimits(surfacegrounder::kQLS, st); }
 
 }  // namespace rules::models
