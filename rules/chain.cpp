@@ -16,7 +16,7 @@ CurrentLimits currentLimits(const Page& page, int well, double ne, double nei, d
 
 const NumberedList& anodeCountList()
 {
-    static const NumberedList& list = keptCountList(1, 6, 1);
+    static const NumberedList list = numberedCountList(1, 6, 1);
     return list;
 }
 
@@ -24,7 +24,7 @@ const NumberedList& wellCountList() { return anodeCountList(); }
 
 const NumberedList& electrodeCountList()
 {
-    static const NumberedList& list = keptCountList(1, 5, 1);
+    static const NumberedList list = numberedCountList(1, 5, 1);
     return list;
 }
 

@@ -8,11 +8,10 @@ namespace rules::completesurface {
 
 const NumberedList& anodeCountList(const Page& page)
 {
-    static const NumberedList& qnc = keptCountList(2, kQNC.anodesTo, 2);
-    static const NumberedList& qlcs = keptCountList(2, kQLCS.anodesTo, 2);
-    if (page.anodesTo == kQNC.anodesTo)
-        return qnc;
-    return page.anodesTo == kQLCS.anodesTo ? qlcs : keptCountList(2, page.anodesTo, 2);
+    static const NumberedList qnc = numberedCountList(2, kQNC.anodesTo, 2);
+    static const NumberedList qlcs = numberedCountList(2, kQLCS.anodesTo, 2);
+    Q_ASSERT(&page == &kQNC || &page == &kQLCS);
+    return &page == &kQLCS ? qlcs : qnc;
 }
 
 QStringList spacingList(const Page& page, double depth)

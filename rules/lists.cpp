@@ -3,9 +3,6 @@
 #include <QHash>
 
 #include <bit>
-#include <map>
-#include <mutex>
-#include <tuple>
 
 #include "text/numtext.h"
 #include "text/permanent_text.h"
@@ -96,37 +93,14 @@ QStringList countList(int start, int ends, int step)
     return items;
 }
 
-namespace {
-
-// Kept lists by their arguments; never destroyed, so that a reference handed
-// out stays valid through the program's exit. std::map keeps its elements in
-// place as it grows.
-template <class Key> const NumberedList& kept(const Key& key, QStringList (*make)(const Key&))
+NumberedList numberedCountList(int start, int ends, int step)
 {
-    struct Kept {
-        std::mutex mutex;
-        std::map<Key, NumberedList> lists;
-    };
-    static auto* k = new Kept;
-    const std::lock_guard lock(k->mutex);
-    auto it = k->lists.find(key);
-    if (it == k->lists.end())
-        it = k->lists.emplace(key, numtext::permanentTexts(make(key))).first;
-    return it->second;
+    return numtext::permanentTexts(countList(start, ends, step));
 }
 
-}  // namespace
-
-const NumberedList& keptCountList(int start, int ends, int step)
+NumberedList numberedValueList(double start, double ends, double step, const QString& pattern)
 {
-    using Key = std::tuple<int, int, int>;
-    return kept<Key>({start, ends, step}, [](const Key& k) { return std::apply(countList, k); });
-}
-
-const NumberedList& keptValueList(double start, double ends, double step, const QString& pattern)
-{
-    using Key = std::tuple<double, double, double, QString>;
-    return kept<Key>({start, ends, step, pattern}, [](const Key& k) { return std::apply(valueList, k); });
+    return numtext::permanentTexts(valueList(start, ends, step, pattern));
 }
 
 const NumberedList& activatorVolumeList()

@@ -63,11 +63,11 @@ QStringList wellSpacingItems(const QString& depthText);
 // ends < start and the step is negative).
 QStringList countList(int start, int ends, int step);
 
-// The lists as above, made once and kept for the program's life (their items
-// permanent texts): the lists of the pages' controls, which every evaluation
-// reads. The same arguments give the same list object.
-const NumberedList& keptCountList(int start, int ends, int step);
-const NumberedList& keptValueList(double start, double ends, double step, const QString& pattern);
+// The lists as above with their items as permanent texts and their numbers
+// read: what a page's list function makes once, from its constants, and
+// keeps (every evaluation reads it).
+NumberedList numberedCountList(int start, int ends, int step);
+NumberedList numberedValueList(double start, double ends, double step, const QString& pattern);
 
 // The five fixed volumes of coke-mineral activator per grounder (m³ and bags).
 const NumberedList& activatorVolumeList();

@@ -24,7 +24,7 @@ Evaluation resolveQFC(const Request& req)
     const int placement = r.option("placement");
 
     const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
-    static const NumberedList& anodes = keptCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
+    static const NumberedList anodes = numberedCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
     const double n = r.list("ne", qfc::anodeCountLabel(type), units::pieces, anodes).number();
     r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<qfc::defaultResistivity>());
     const CurrentLimits limits = limitsOf(n, qfc::kCurrent);

@@ -19,13 +19,13 @@ CurrentLimits currentLimits(double ne, double nc, double le)
 
 const NumberedList& anodeCountList()
 {
-    static const NumberedList& list = keptCountList(1, 6, 1);
+    static const NumberedList list = numberedCountList(1, 6, 1);
     return list;
 }
 
 const NumberedList& wellCountList()
 {
-    static const NumberedList& list = keptCountList(1, 5, 1);
+    static const NumberedList list = numberedCountList(1, 5, 1);
     return list;
 }
 QString defaultResistivity() { return QStringLiteral("50"); }

@@ -14,8 +14,8 @@ CountRange anodeCountRange(int type) { return type == Type43 ? CountRange{2, 40,
 
 const NumberedList& anodeCountList(int type)
 {
-    static const NumberedList& type23 = keptCountList(2, 52, 2);
-    static const NumberedList& type43 = keptCountList(2, 40, 2);
+    static const NumberedList type23 = numberedCountList(2, 52, 2);
+    static const NumberedList type43 = numberedCountList(2, 40, 2);
     return type == Type43 ? type43 : type23;
 }
 

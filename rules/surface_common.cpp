@@ -11,14 +11,14 @@ DepthRange depthRange(int placement)
 
 const NumberedList& depthList(int placement)
 {
-    static const NumberedList& vertical = keptValueList(2.0, 4.0, 0.5, QStringLiteral("0.0"));
-    static const NumberedList& horizontal = keptValueList(1.0, 3.0, 0.5, QStringLiteral("0.0"));
+    static const NumberedList vertical = numberedValueList(2.0, 4.0, 0.5, QStringLiteral("0.0"));
+    static const NumberedList horizontal = numberedValueList(1.0, 3.0, 0.5, QStringLiteral("0.0"));
     return placement == Horizontal ? horizontal : vertical;
 }
 
 const NumberedList& diameterList()
 {
-    static const NumberedList& list = keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
+    static const NumberedList list = numberedValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
     return list;
 }
 

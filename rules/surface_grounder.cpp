@@ -11,11 +11,10 @@ CurrentFactors currentFactors(const Page& page) { return {page.currentPerAnode, 
 
 const NumberedList& anodeCountList(const Page& page)
 {
-    static const NumberedList& qns = keptCountList(2, kQNS.anodesTo, 2);
-    static const NumberedList& qls = keptCountList(2, kQLS.anodesTo, 2);
-    if (page.anodesTo == kQNS.anodesTo)
-        return qns;
-    return page.anodesTo == kQLS.anodesTo ? qls : keptCountList(2, page.anodesTo, 2);
+    static const NumberedList qns = numberedCountList(2, kQNS.anodesTo, 2);
+    static const NumberedList qls = numberedCountList(2, kQLS.anodesTo, 2);
+    Q_ASSERT(&page == &kQNS || &page == &kQLS);
+    return &page == &kQLS ? qls : qns;
 }
 
 QString defaultResistivity() { return QStringLiteral("50"); }

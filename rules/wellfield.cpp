@@ -1,41 +1,57 @@
 #include "rules/wellfield.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "rules/lists.h"
 #include "rules/literal_text.h"
 #include "text/numtext.h"
 
 namespace rules::wellfield {
 
-const NumberedList& anodeCountList(const Page& page)
+namespace {
+// The five pages, in page order: the index of a page's lists.
+constexpr const Page* kWellFieldPages[] = {&kQFD, &kQFDB, &kQFCD, &kQNCD, &kQLCD};
+
+std::size_t pageIndex(const Page& page)
 {
-    // Lists of 1 … 4, 1 … 20 and 1 … 24 anodes.
-    static const NumberedList* const lists[3] = {&keptCountList(1, 4, 1), &keptCountList(1, 20, 1),
-                                                 &keptCountList(1, 24, 1)};
-    for (const NumberedList* list : lists)
-        if (list->size() == page.anodesTo)
-            return *list;
-    return keptCountList(1, page.anodesTo, 1);
+    const auto at = std::find(std::begin(kWellFieldPages), std::end(kWellFieldPages), &page);
+    Q_ASSERT_X(at != std::end(kWellFieldPages), "wellfield", "a page of another table");
+    return at == std::end(kWellFieldPages) ? 0 : std::size_t(at - std::begin(kWellFieldPages));
 }
+
+// Each page's lists, made once from its constants.
+struct Lists {
+    NumberedList anodes;     // 1 … anodesTo
+    NumberedList diameters;  // diameterFrom … 0.350 by 0.025 m; none without the activator
+};
+
+const Lists& listsOf(const Page& page)
+{
+    static const std::array<Lists, std::size(kWellFieldPages)> lists = [] {
+        std::array<Lists, std::size(kWellFieldPages)> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i].anodes = numberedCountList(1, kWellFieldPages[i]->anodesTo, 1);
+            if (kWellFieldPages[i]->activatorOffered)
+                made[i].diameters =
+                    numberedValueList(kWellFieldPages[i]->diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
+        }
+        return made;
+    }();
+    return lists[pageIndex(page)];
+}
+}  // namespace
+
+const NumberedList& anodeCountList(const Page& page) { return listsOf(page).anodes; }
 
 const NumberedList& wellCountList()
 {
-    static const NumberedList& list = keptCountList(1, kWellsTo, 1);
+    static const NumberedList list = numberedCountList(1, kWellsTo, 1);
     return list;
 }
 
-const NumberedList& diameterList(const Page& page)
-{
-    static const NumberedList none;
-    if (!page.activatorOffered)
-        return none;
-    static const NumberedList& qfd = keptValueList(kQFD.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
-    static const NumberedList& qfdb = keptValueList(kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
-    if (page.diameterFrom == kQFD.diameterFrom)
-        return qfd;
-    if (page.diameterFrom == kQFDB.diameterFrom)
-        return qfdb;
-    return keptValueList(page.diameterFrom, 0.35, 0.025, QStringLiteral("0.000"));
-}
+const NumberedList& diameterList(const Page& page) { return listsOf(page).diameters; }
 
 QString defaultResistivity() { return QStringLiteral("100"); }
 

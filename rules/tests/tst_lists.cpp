@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/lists.h"
+#include "rules/wellfield.h"
 #include "tests/support/localerun.h"
 #include "rules/tests/tst_rules.h"
 
@@ -100,26 +101,26 @@ void TestLists::countList()
     QCOMPARE(rules::countList(2, 40, 2).size(), 20);
 }
 
-// Kept lists are made once per arguments, also when threads ask for them at
-// once, and hold what the list functions make.
-void TestLists::keptLists()
+// A page's list is made once from its constants (the same object on every
+// call, also when threads ask for it at once) and holds what the list
+// functions make; each well-field page gets its own.
+void TestLists::pageListsMadeOnce()
 {
     QList<const QStringList*> seen(8);
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
-        threads.emplace_back([&seen, t] {
-            for (int ends = 1; ends <= 40; ++ends)
-                rules::keptCountList(1, ends, 1);
-            seen[t] = &rules::keptValueList(0.15, 0.35, 0.05, QStringLiteral("0.000"));
-        });
+        threads.emplace_back([&seen, t] { seen[t] = &rules::wellfield::anodeCountList(rules::wellfield::kQNCD); });
     for (std::thread& thread : threads)
         thread.join();
     for (const QStringList* list : std::as_const(seen))
         QCOMPARE(list, seen.first());
-    QCOMPARE(*seen.first(), rules::valueList(0.15, 0.35, 0.05, QStringLiteral("0.000")));
-    for (int ends = 1; ends <= 40; ++ends)
-        QCOMPARE(rules::keptCountList(1, ends, 1), rules::countList(1, ends, 1));
-    QCOMPARE(&rules::keptCountList(2, 40, 2), &rules::keptCountList(2, 40, 2));
+    QCOMPARE(*seen.first(), rules::countList(1, 24, 1));
+    QCOMPARE(rules::wellfield::anodeCountList(rules::wellfield::kQFD), rules::countList(1, 4, 1));
+    QCOMPARE(rules::wellfield::anodeCountList(rules::wellfield::kQFDB), rules::countList(1, 20, 1));
+    QCOMPARE(rules::wellfield::diameterList(rules::wellfield::kQFDB),
+             rules::valueList(rules::wellfield::kQFDB.diameterFrom, 0.35, 0.025, QStringLiteral("0.000")));
+    QCOMPARE(rules::wellfield::diameterList(rules::wellfield::kQFD).first(), QStringLiteral("0.200"));
+    QVERIFY(rules::wellfield::diameterList(rules::wellfield::kQLCD).isEmpty());
 }
 
 void TestLists::fixedLists()

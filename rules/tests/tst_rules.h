@@ -17,7 +17,7 @@ private slots:
     void spacingList();
     void countList_data();
     void countList();
-    void keptLists();
+    void pageListsMadeOnce();
     void fixedLists();
 };
 
