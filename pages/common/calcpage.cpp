@@ -172,7 +172,6 @@ QWidget* TCalcPage::buildResultColumn()
     return results;
 }
 
-
 TCalcPage::~TCalcPage()
 {
     // A field that has the focus may correct its text as it goes (a whole
@@ -218,8 +217,7 @@ void TCalcPage::OutResult(QTextEdit* editor, const QString& FileName, const QStr
     report::ReplaceTextRTF(*editor->document(), Names, Values);
     // What the program itself flags in this result goes with the report, as
     // a note after its own content.
-    report::appendNote(*editor->document(),
-                       rules::notes::texts(rules::notes::notesOf(m_model, pageState(), outOm)));
+    report::appendNote(*editor->document(), rules::notes::texts(rules::notes::notesOf(m_model, pageState(), outOm)));
     // The preview lays the pages out now: only the filled-in report.
     setReportDocument(editor->document());
     m_reportBuilt = true;
@@ -297,7 +295,8 @@ void TCalcPage::placeSplit()
     const int total = m_pageSplit->width() - m_pageSplit->handleWidth();
     if (total <= 0)
         return;
-    const int wanted = m_inputScroll->widget()->sizeHint().width() + m_inputScroll->verticalScrollBar()->sizeHint().width();
+    const int wanted =
+        m_inputScroll->widget()->sizeHint().width() + m_inputScroll->verticalScrollBar()->sizeHint().width();
     const int left = std::clamp(wanted, kInputColumnMin, std::max(kInputColumnMin, total * kInputShareMax / 100));
     m_pageSplit->setSizes({left, total - left});
 }
@@ -428,7 +427,10 @@ void TCalcPage::markRefused(const QString& word)
         combo->lineEdit()->selectAll();
 }
 
-QString TCalcPage::staleReportText() { return QStringLiteral("Исходные данные изменены после расчета — нажмите «Расчет»"); }
+QString TCalcPage::staleReportText()
+{
+    return QStringLiteral("Исходные данные изменены после расчета — нажмите «Расчет»");
+}
 
 QString TCalcPage::stateSignature() const
 {
