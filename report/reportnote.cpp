@@ -35,7 +35,12 @@ void appendNote(QTextDocument& doc, const QStringList& lines)
     cursor.insertBlock(rule, plain);
     QTextBlockFormat paragraph;
     paragraph.setTopMargin(4);
-    cursor.insertBlock(paragraph, heading);
+    // A heading of the layout, so that it never stands at the foot of a page
+    // with the note's text on the next (report::laidOutPages keeps headings
+    // with what follows them); its look stays that of a bold paragraph.
+    QTextBlockFormat headingBlock = paragraph;
+    headingBlock.setHeadingLevel(4);
+    cursor.insertBlock(headingBlock, heading);
     cursor.insertText(noteHeading(), heading);
     for (const QString& line : lines) {
         cursor.insertBlock(paragraph, plain);

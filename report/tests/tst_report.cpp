@@ -312,6 +312,32 @@ void TestReport::noteAfterTheContent()
     QVERIFY(!QTextCursor(last).currentTable());
     // The note's text is plain: the heading's bold does not carry over.
     QVERIFY(doc.lastBlock().begin().fragment().charFormat().fontWeight() < QFont::Bold);
+
+    // Laid out into pages, the heading never stands at the foot of a page
+    // with the note's text on the next, wherever the report ends.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    // The page of a one-line paragraph's line (a line that does not fit at
+    // the foot of a page is moved down within its block).
+    const auto pageOf = [](const QTextDocument& d, const QTextBlock& b) {
+        return int((d.documentLayout()->blockBoundingRect(b).top() + b.layout()->lineAt(0).y())
+                   / d.pageSize().height());
+    };
+    // The report's end moves down pixel by pixel through the foot of the page.
+    QString html;
+    for (int i = 0; i < 34; ++i)
+        html += QStringLiteral("<p>Строка отчета %1</p>").arg(i);
+    for (int shift = 0; shift < 60; ++shift) {
+        QTextDocument filled;
+        filled.setHtml(html + QStringLiteral("<p style=\"margin-top:%1px\">Конец отчета</p>").arg(shift));
+        report::appendNote(filled, {QStringLiteral("Первое."), QStringLiteral("Второе.")});
+        const std::unique_ptr<QTextDocument> pages = report::laidOutPages(filled, &printer);
+        QTextBlock heading = pages->lastBlock().previous().previous();
+        QCOMPARE(heading.text(), report::noteHeading());
+        QCOMPARE(pageOf(*pages, heading), pageOf(*pages, heading.next()));
+    }
 }
 
 QTEST_MAIN(TestReport)
