@@ -207,7 +207,7 @@ bool TSelectionDialog::readQuestion(Question& q)
     q.maxResistance = numtext::tryParse(EditR->text(), v) ? v : 0;
     q.minLife = numtext::tryParse(EditT->text(), v) ? v : -1;
     q.kind = Kind(ComboKind->currentIndex());
-    q.bedding = Bedding(ComboBedding->currentIndex());
+    q.bedding = BeddingChoice(ComboBedding->currentIndex());
     if (!EditMaxLen->text().isEmpty())
         q.maxLength = numtext::tryParse(EditMaxLen->text(), v) ? v : 0;
     if (!EditMaxDepth->text().isEmpty())

@@ -108,7 +108,7 @@ bool parse(const QStringList& args, SelectInvocation& inv, QString& why)
             hasT = true;
         } else if (name == QLatin1String("bedding")
                    && (value == QLatin1String("kma") || value == QLatin1String("local"))) {
-            inv.question.bedding = value == QLatin1String("kma") ? Bedding::Activator : Bedding::Local;
+            inv.question.bedding = value == QLatin1String("kma") ? BeddingChoice::Activator : BeddingChoice::Local;
         } else if (name == QLatin1String("maxlen") && parseNumber(value, number)) {
             inv.question.maxLength = number;
         } else if (name == QLatin1String("maxdepth") && parseWhole(value, whole)) {

@@ -49,9 +49,9 @@ int minimumDepth(const Page& page, int well, int ne, int nei, double me)
     return numtext::wholeShown(L0 + (well + 1) + page.depthAllowance);
 }
 
-RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me)
+DepthBound depthBound(const Page& page, int well, const QString& depthText, int ne, int nei, double me)
 {
-    RecalcDeep r{minimumDepth(page, well, ne, nei, me), false, 0};
+    DepthBound r{minimumDepth(page, well, ne, nei, me), false, 0};
     int depth = 3;  // when the text is no whole number
     numtext::tryWhole(depthText, depth);
     if (depth < r.minimum) {
@@ -61,12 +61,12 @@ RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int 
     return r;
 }
 
-RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, const QString& anodesText,
+DepthBound depthBound(const Page& page, int well, const QString& depthText, const QString& anodesText,
                       const QString& electrodesText, const QString& electrodeSpacingText)
 {
     double me = 0;
     numtext::tryParse(electrodeSpacingText, me);
-    return recalcDeep(page, well, depthText, anodesText.toInt(), electrodesText.toInt(), me);
+    return depthBound(page, well, depthText, anodesText.toInt(), electrodesText.toInt(), me);
 }
 
 QString depthLabel() { return QStringLiteral("Глубина скважины для обсадной колонны анодного заземлителя, м:"); }
@@ -142,9 +142,10 @@ ReportValues reportValues(const ReportInput& in)
     if (open) {
         double depth = 0;
         numtext::tryParse(in.depth, depth);
-        r.Values << (depth - 3 >= in.Vkma ? f(in.Vkma, "0.00") : deeperWellNote()) << f(in.Mkma, "0.00");
+        r.Values << (depth - 3 >= in.volumeOrLength ? f(in.volumeOrLength, "0.00") : deeperWellNote())
+                 << f(in.massOrExcess, "0.00");
     } else {
-        r.Values << f(in.Vkma, "0.00") << f(in.Mkma, "0.00") << f(in.Mkma / 0.04, "0");
+        r.Values << f(in.volumeOrLength, "0.00") << f(in.massOrExcess, "0.00") << f(in.massOrExcess / 0.04, "0");
     }
     return r;
 }

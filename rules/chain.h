@@ -55,16 +55,19 @@ QString defaultResistivity();  // "50"
 // page's allowance, rounded to whole metres.
 int minimumDepth(const Page& page, int well, int ne, int nei, double me);
 
-struct RecalcDeep {
+// The lower bound of the well depth for the counts and electrode spacing:
+// the new lower bound of the depth field and, when the depth text lies below
+// it, the depth to set.
+struct DepthBound {
     int minimum;
     bool raise;
     int depth;  // the depth to set when raise
 };
 // The depth text is read as a whole number (3 when it is not one).
-RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, int ne, int nei, double me);
+DepthBound depthBound(const Page& page, int well, const QString& depthText, int ne, int nei, double me);
 // The same from the texts the page shows: the depth field and the selected
 // items of the grounder, electrode and electrode-spacing lists.
-RecalcDeep recalcDeep(const Page& page, int well, const QString& depthText, const QString& anodesText,
+DepthBound depthBound(const Page& page, int well, const QString& depthText, const QString& anodesText,
                       const QString& electrodesText, const QString& electrodeSpacingText);
 
 QString depthLabel();                      // sLabelhc
@@ -88,7 +91,8 @@ struct ReportInput {
     QString depth, casing, resistivity, anodes, current, wells, electrodes, electrodeSpacing, wall, spacing;
     bool spacingEnabled = false;
     double outOm = 0, outYear = 0, outLen = 0;  // ohm, years, m
-    double Vkma = 0, Mkma = 0;  // closed: m³ and t; open: chain length and its excess over the depth, m
+    double volumeOrLength = 0,
+           massOrExcess = 0;  // closed: m³ and t; open: chain length and its excess over the depth, m
 };
 
 // QNDCloseRTF / QLDCloseRTF (26 words) and QNDOpenRTF / QLDOpenRTF (25 words).

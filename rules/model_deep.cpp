@@ -36,7 +36,7 @@ Evaluation resolveWellField(const wellfield::Page& page, const Request& req)
     const Resolved nc = r.list("nc", wellCountLabel, units::pieces, wellCountList());
     const int neCount = ne.whole(), ncCount = nc.whole();
     // The depth starts at the page's initial depth, raised to the minimum.
-    const RecalcDeep start = recalcDeep(page, numtext::wholeText(page.initialDepth), neCount);
+    const DepthBound start = depthBound(page, numtext::wholeText(page.initialDepth), neCount);
     const Resolved hc = r.whole("hc", depthLabel, units::metre, start.minimum, kMaxDepth, 3,
                                 start.raise ? start.depth : page.initialDepth);
     if (bedding == Activator)
@@ -186,19 +186,19 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
         || !currentCheck(ev, ia, currentLimits(page, well, neCount, neiCount, ncCount)))
         return ev;
     const double a = spacing ? la.value : hc.value;
-    double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
+    double om = 0, year = 0, len = 0, volumeOrLength = 0, massOrExcess = 0;
     const formulas::CalcStatus status =
         (well == Open ? open : closed)(om, year, len, neCount, neiCount, me.value, hc.value, dc.value, s.value,
-                                       pg.value, ncCount, ia.value, a, Vkma, Mkma);
+                                       pg.value, ncCount, ia.value, a, volumeOrLength, massOrExcess);
     if (!formulaCheck(ev, status))
         return ev;
     mainResults(ev, om, year, LengthName::outLen, len, 2);
     if (well == Open) {
-        addResult(ev, kChainLength, Vkma);
-        addResult(ev, kChainBelowDepth, Mkma);
+        addResult(ev, kChainLength, volumeOrLength);
+        addResult(ev, kChainBelowDepth, massOrExcess);
     } else {
-        addResult(ev, casing::freeVolume, Vkma);
-        addResult(ev, casing::activatorMass, Mkma);
+        addResult(ev, casing::freeVolume, volumeOrLength);
+        addResult(ev, casing::activatorMass, massOrExcess);
     }
     ev.templateName = templateName(page, well);
     if (full) {
@@ -227,8 +227,8 @@ Evaluation calculateChain(const chain::Page& page, CalcChain closed, CalcChain o
                        om,
                        year,
                        len,
-                       Vkma,
-                       Mkma};
+                       volumeOrLength,
+                       massOrExcess};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);

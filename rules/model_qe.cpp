@@ -28,7 +28,7 @@ Evaluation resolveVertical(const Request& req)
     const Resolved nc = r.list("nc", wellCountLabel, units::pieces, wellCountList());
     const Resolved le = r.whole("le", lengthLabel, units::metre, kLengthFrom, kLengthTo, 2, kDefaultLength);
     const int neCount = ne.whole(), ncCount = nc.whole();
-    const RecalcDeep deep = recalcDeep(le, neCount, numtext::wholeText(kDefaultDepth));
+    const DepthBound deep = depthBound(le, neCount, numtext::wholeText(kDefaultDepth));
     if (!deep.fits && !r.refused())
         r.refuse(QStringLiteral("Недопустимое значение ne=%1: %1 заземлителей длиной %2 м не помещаются в скважину "
                                 "глубиной %3 м; наибольшее допустимое количество: %4")
@@ -68,13 +68,13 @@ Evaluation calculateVertical(const PageState& st, bool full)
         || !currentCheck(ev, ia, currentLimits(neCount, ncCount, leValue)))
         return ev;
     const double a = spacing ? la.value : hc.value;
-    double om = 0, year = 0, len = 0, Vkma = 0, Mkma = 0;
+    double om = 0, year = 0, len = 0, freeVolume = 0, activatorMass = 0;
     if (!formulaCheck(ev, formulas::CalcQEVertical(om, year, len, neCount, leValue, hc.value, dc.value, s.value,
-                                                   pg.value, ncCount, ia.value, a, Vkma, Mkma)))
+                                                   pg.value, ncCount, ia.value, a, freeVolume, activatorMass)))
         return ev;
     mainResults(ev, om, year, LengthName::outLen, len, 2);
-    addResult(ev, casing::freeVolume, Vkma);
-    addResult(ev, casing::activatorMass, Mkma);
+    addResult(ev, casing::freeVolume, freeVolume);
+    addResult(ev, casing::activatorMass, activatorMass);
     ev.templateName = templateName(Vertical);
     if (full) {
         VerticalReportInput in{st.caption("hc"),
@@ -99,8 +99,8 @@ Evaluation calculateVertical(const PageState& st, bool full)
                                om,
                                year,
                                len,
-                               Vkma,
-                               Mkma};
+                               freeVolume,
+                               activatorMass};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);
@@ -116,7 +116,7 @@ Evaluation resolveHorizontal(const Request& req)
     const QString js = r.whole("js", requiredLabel, units::ampere, kRequiredFrom, kRequiredTo, 3, kDefaultRequired);
     // Leaving the required-current field fills in the structure length and
     // its lower bound (an empty field becomes 1).
-    const EditjsExit exit = editjsExit(js);
+    const StructureLength exit = structureFromRequired(js);
     if (js.isEmpty())
         r.setLastText(exit.required);
     r.whole("ls", structureLabel, units::metre, exit.minimumLength, INT_MAX, 9, exit.length);

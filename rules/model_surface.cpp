@@ -100,7 +100,7 @@ Evaluation resolveQFS(const Request& req)
     if (usesFillLc(bedding))
         r.decimal("lc", fillLcLabel(placement), units::metre, defaultFillHeight());
     if (usesTrenchFill(placement, bedding)) {
-        r.decimal("fh", fill9Label(placement), units::metre, defaultFillSide());
+        r.decimal("fh", trenchFillLabel(placement), units::metre, defaultFillSide());
         r.decimal("fw", fillWidthLabel, units::metre, defaultFillSide());
     }
     const CurrentLimits limits = limitsOf(n, currentFactors(type));

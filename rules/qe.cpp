@@ -39,11 +39,11 @@ int requiredDepth(int le, int ne)
     return depth >= double(INT_MAX) ? INT_MAX : depth <= double(INT_MIN) ? INT_MIN : int(depth);
 }
 
-RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthText, const QStringList& anodeItems)
+DepthBound depthBound(const QString& lengthText, int ne, const QString& depthText, const QStringList& anodeItems)
 {
     int le = 2;  // when the text is no whole number
     numtext::tryWhole(lengthText, le);
-    RecalcDeep r{true, requiredDepth(le, ne), false, 0};
+    DepthBound r{true, requiredDepth(le, ne), false, 0};
     if (r.minimum > kMaxDepth) {
         r.fits = false;
         for (qsizetype i = anodeItems.size() - 1; i >= 0; --i) {
@@ -61,9 +61,9 @@ RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthTex
     return r;
 }
 
-EditjsExit editjsExit(const QString& requiredText)
+StructureLength structureFromRequired(const QString& requiredText)
 {
-    EditjsExit e;
+    StructureLength e;
     e.required = requiredText.isEmpty() ? QStringLiteral("1") : requiredText;
     double js = 0;
     numtext::tryParse(e.required, js);
@@ -81,10 +81,10 @@ QString defaultCurrent(const QString& ne, const QString& nc, const QString& le)
     return rules::defaultCurrent(currentLimits(ne.toInt(), nc.toInt(), length));
 }
 
-RecalcDeep recalcDeep(const QString& lengthText, const QString& neText, const QString& depthText,
+DepthBound depthBound(const QString& lengthText, const QString& neText, const QString& depthText,
                       const QStringList& anodeItems)
 {
-    return recalcDeep(lengthText, neText.toInt(), depthText, anodeItems);
+    return depthBound(lengthText, neText.toInt(), depthText, anodeItems);
 }
 
 QString depthLabel()
@@ -146,9 +146,9 @@ ReportValues reportValues(const VerticalReportInput& in)
                 f(in.outOm, "0.00"),
                 f(in.outYear, "0"),
                 in.spacingEnabled ? f(roundLength(in.outLen), "0.0") : QStringLiteral("-"),
-                f(in.Vkma, "0.00"),
-                f(in.Mkma, "0.00"),
-                f(in.Mkma / 0.04, "0")};
+                f(in.freeVolume, "0.00"),
+                f(in.activatorMass, "0.00"),
+                f(in.activatorMass / 0.04, "0")};
     return r;
 }
 

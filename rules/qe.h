@@ -19,7 +19,7 @@ inline constexpr int kMaxDepth = 200;                                           
 inline constexpr int kDefaultDepth = 200;                                         // m
 inline constexpr int kLengthFrom = 2, kLengthTo = 50, kDefaultLength = 50;        // grounder length, m
 inline constexpr int kWallFrom = 1, kWallTo = 12, kDefaultWall = 12;              // casing wall, mm
-inline constexpr int kRequiredFrom = 1, kRequiredTo = 104, kDefaultRequired = 2;  // Editjs, A
+inline constexpr int kRequiredFrom = 1, kRequiredTo = 104, kDefaultRequired = 2;  // required current js, A
 inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;         // Edithe, m
 inline constexpr double kTrenchLengthFactor = 150;                                // k of the trench formula
 
@@ -41,34 +41,37 @@ QString defaultTrenchResistivity();    // horizontal Editpg: "100"
 // ((le + 2.5)·ne + 2), plus 1, m.
 int requiredDepth(int le, int ne);
 
-// RecalcDeep. Within 200 m the required depth becomes the lower bound of the
-// depth field and raises a shallower depth (its text read as a whole number,
+// The lower bound of the well depth for a count and a grounder length. Within
+// 200 m the required depth becomes the lower bound of the depth field and
+// raises a shallower depth (its text read as a whole number,
 // 1 when it is not one). Above 200 m the page instead selects, walking the
 // anode list from its end, the first count whose depth fits (fallbackCount).
-struct RecalcDeep {
+struct DepthBound {
     bool fits;
     int minimum;        // fits: the new lower bound
     bool raise;         // fits: the depth is raised to `minimum`
     int fallbackCount;  // !fits: the count selected instead (0 when none fits)
 };
-RecalcDeep recalcDeep(const QString& lengthText, int ne, const QString& depthText,
+DepthBound depthBound(const QString& lengthText, int ne, const QString& depthText,
                       const QStringList& anodeItems = anodeCountList());
 
-// EditjsExit: an empty required current becomes 1; the structure length is
-// js/0.15 (rounded up unless within a tenth above a whole number) and its
-// lower bound js/0.3 rounded plus 1 (within a tenth) or its whole part plus 2.
-struct EditjsExit {
-    QString required;   // Editjs text
-    int length;         // Editls
-    int minimumLength;  // lower bound of Editls
+// The protected structure's length from the required current (js, A), as
+// the page fills it when the current is left: an empty required current
+// becomes 1; the length ls is js/0.15 (rounded up unless within a tenth above
+// a whole number) and its lower bound js/0.3 rounded plus 1 (within a tenth)
+// or its whole part plus 2.
+struct StructureLength {
+    QString required;   // the required current's text (js)
+    int length;         // ls, m
+    int minimumLength;  // lower bound of ls, m
 };
-EditjsExit editjsExit(const QString& requiredText);
+StructureLength structureFromRequired(const QString& requiredText);
 
 // The dependent fields of the page, from the texts its controls hold.
 // Default current of the field for the counts and length as shown.
 QString defaultCurrent(const QString& ne, const QString& nc, const QString& le);
-// RecalcDeep with the count as the list shows it.
-RecalcDeep recalcDeep(const QString& lengthText, const QString& neText, const QString& depthText,
+// The same with the count as the list shows it.
+DepthBound depthBound(const QString& lengthText, const QString& neText, const QString& depthText,
                       const QStringList& anodeItems);
 
 QString depthLabel();        // sLabelhc
@@ -92,12 +95,12 @@ struct VerticalReportInput {
     // Texts of sEdithc, dc, pg, ne, ia, nc, le, s and sComboBoxla.
     QString depth, casing, resistivity, anodes, current, wells, length, wall, spacing;
     bool spacingEnabled = false;
-    double outOm = 0, outYear = 0, outLen = 0, Vkma = 0, Mkma = 0;  // ohm, years, m, m³, t
+    double outOm = 0, outYear = 0, outLen = 0, freeVolume = 0, activatorMass = 0;  // ohm, years, m, m³, t
 };
 
 struct HorizontalReportInput {
     QString requiredLabel, structureLabel, trenchLabel, resistivityLabel;  // Labeljs, ls, he, pg
-    QString required, structure, trench, resistivity;                      // Editjs, ls, he, pg
+    QString required, structure, trench, resistivity;                      // js, ls, he, pg
     double outOm = 0, outYear = 0, outLen = 0;                             // ohm, years, m
 };
 

@@ -13,8 +13,8 @@ ReportValues reportValues(const ReportInput& in)
     const QString currentText =
         numtext::tryParse(in.current, current) ? numtext::formatFloat(current, QStringLiteral("0.0")) : in.current;
     r.Values = {
-        in.type23 == 1 ? QStringLiteral("43") : QStringLiteral("23"),
-        in.typeV == 1 ? QStringLiteral("горизонтальная") : QStringLiteral("вертикальная"),
+        in.type == 1 ? QStringLiteral("43") : QStringLiteral("23"),
+        in.placement == 1 ? QStringLiteral("горизонтальная") : QStringLiteral("вертикальная"),
         in.depthLabel,
         in.resistivityLabel,
         in.anodeLabel,

@@ -6,8 +6,8 @@
 namespace rules::qfc {
 
 struct ReportInput {
-    int type23;                                                                    // 0: type 23, 1: type 43
-    int typeV;                                                                     // 0: vertical, 1: horizontal
+    int type;                                                                      // 0: type 23, 1: type 43
+    int placement;                                                                 // 0: vertical, 1: horizontal
     QString depthLabel, resistivityLabel, anodeLabel, currentLabel, spacingLabel;  // label captions
     QString depth, resistivity, anodes, current, spacing;                          // control texts as they stand
     double outOm, outYear, OutLen;                                                 // ohm, years, m

@@ -35,7 +35,7 @@ QString lengthCaption() { return QStringLiteral("Длина засыпки ко�
 }  // namespace
 
 QString fillLcLabel(int placement) { return placement == Horizontal ? lengthCaption() : heightCaption(); }
-QString fill9Label(int placement) { return placement == Horizontal ? heightCaption() : lengthCaption(); }
+QString trenchFillLabel(int placement) { return placement == Horizontal ? heightCaption() : lengthCaption(); }
 
 QString fillWidthLabel() { return QStringLiteral("Ширина засыпки коксо-минерального активатора в скважине, м:"); }
 

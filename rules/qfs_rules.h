@@ -38,10 +38,10 @@ QString defaultFillHeight();   // sEditlc "1.9"
 QString defaultFillSide();     // sEditA, sEditB "0.3"
 
 QString anodeCountLabel(int type);  // sLabel3
-// Captions of sLabellc and sLabel9: the fill height and the fill length,
-// exchanged in a trench.
+// Captions of the activator fill's inputs lc and fh: its height in a
+// borehole and its length in a trench, and the other way round.
 QString fillLcLabel(int placement);
-QString fill9Label(int placement);
+QString trenchFillLabel(int placement);
 QString fillWidthLabel();  // sLabel10
 
 // Which inputs a choice enables.

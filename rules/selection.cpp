@@ -261,9 +261,10 @@ private:
         }
 
         // The question's limits on the arrangement.
-        if ((m_q.bedding == Bedding::Activator && !d.activatorVolume)
-            || (m_q.bedding == Bedding::Local && d.activatorVolume) || (m_q.maxLength && d.length > *m_q.maxLength)
-            || (m_q.maxDepth && d.depth > *m_q.maxDepth) || (m_q.maxCount && d.grounders > *m_q.maxCount))
+        if ((m_q.bedding == BeddingChoice::Activator && !d.activatorVolume)
+            || (m_q.bedding == BeddingChoice::Local && d.activatorVolume)
+            || (m_q.maxLength && d.length > *m_q.maxLength) || (m_q.maxDepth && d.depth > *m_q.maxDepth)
+            || (m_q.maxCount && d.grounders > *m_q.maxCount))
             return;
         ++m_stats.passedLimits;
         if (!m_stats.leastR || d.resistance < m_stats.leastR->resistance)
@@ -472,8 +473,8 @@ Selection select(const Question& q, const Progress& progress)
                 continue;
             // Where the page offers the bedding, the question's choice settles it.
             const auto bedding = options.constFind(QStringLiteral("bedding"));
-            if (bedding != options.cend() && q.bedding != Bedding::Any
-                && (*bedding == 0) != (q.bedding == Bedding::Activator))
+            if (bedding != options.cend() && q.bedding != BeddingChoice::Any
+                && (*bedding == 0) != (q.bedding == BeddingChoice::Activator))
                 continue;
             tasks.push_back(Task{m, options, {}, {}, 0, false});
         }

@@ -31,7 +31,8 @@ namespace rules::selection {
 inline constexpr int kDepthStep = 5;
 
 enum class Kind { Any, Surface, Deep };
-enum class Bedding { Any, Activator, Local };
+// The bedding a question asks for (a page's own choice is rules::Bedding).
+enum class BeddingChoice { Any, Activator, Local };
 
 struct Question {
     QString resistivity;       // ρ, Ω·m, as typed (digits and a point)
@@ -39,7 +40,7 @@ struct Question {
     double maxResistance = 0;  // R, Ω: the design's resistance must not exceed it
     double minLife = 0;        // T, years: the design's service life must reach it
     Kind kind = Kind::Any;
-    Bedding bedding = Bedding::Any;
+    BeddingChoice bedding = BeddingChoice::Any;
     std::optional<double> maxLength;  // longest row or trench, m
     std::optional<int> maxDepth;      // deepest well, m
     std::optional<int> maxCount;      // most grounders (anodes of all wells together)

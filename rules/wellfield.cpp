@@ -60,9 +60,9 @@ int minimumDepth(const Page& page, int ne)
     return numtext::wholeOr0(numtext::formatFloat(page.depthPerAnode * ne + page.depthBase, QStringLiteral("0")));
 }
 
-RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne)
+DepthBound depthBound(const Page& page, const QString& depthText, int ne)
 {
-    RecalcDeep r{minimumDepth(page, ne), false, 0};
+    DepthBound r{minimumDepth(page, ne), false, 0};
     int depth = page.initialDepth;  // when the text is no whole number
     numtext::tryWhole(depthText, depth);
     if (depth < r.minimum) {
@@ -72,9 +72,9 @@ RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne)
     return r;
 }
 
-RecalcDeep recalcDeep(const Page& page, const QString& depthText, const QString& anodesText)
+DepthBound depthBound(const Page& page, const QString& depthText, const QString& anodesText)
 {
-    return recalcDeep(page, depthText, anodesText.toInt());
+    return depthBound(page, depthText, anodesText.toInt());
 }
 
 CurrentLimits currentLimits(const Page& page, double ne, double nc)

@@ -56,18 +56,19 @@ QString defaultResistivity();                        // "100"
 // metres (halves away from zero): QFD 7, 13, 20, 26; the others 3, 5, 7, 8 …
 int minimumDepth(const Page& page, int ne);
 
-// RecalcDeep: the new lower bound of the depth field and, when the depth
+// The lower bound of the well depth for a count: the new lower bound of the
+// depth field and, when the depth
 // text (the initial depth when it is not a whole number) lies below it, the
 // depth to set.
-struct RecalcDeep {
+struct DepthBound {
     int minimum;
     bool raise;
     int depth;  // the depth to set when raise
 };
-RecalcDeep recalcDeep(const Page& page, const QString& depthText, int ne);
+DepthBound depthBound(const Page& page, const QString& depthText, int ne);
 // The same from the texts the page shows: the depth field and the selected
 // item of the anodes-per-well list.
-RecalcDeep recalcDeep(const Page& page, const QString& depthText, const QString& anodesText);
+DepthBound depthBound(const Page& page, const QString& depthText, const QString& anodesText);
 
 // Limits of the field: ne·nc·Iallow and ne·nc·Irec; the default current is
 // half the recommended.

@@ -98,8 +98,8 @@ void TChainFrame::RadioGroup3Click()
 // (QLD).
 void TChainFrame::RecalcDeep()
 {
-    const rules::chain::RecalcDeep r =
-        rules::chain::recalcDeep(m_design.page, RadioGroup3->itemIndex(), sEdithc->text(), sComboBoxne->currentText(),
+    const rules::chain::DepthBound r =
+        rules::chain::depthBound(m_design.page, RadioGroup3->itemIndex(), sEdithc->text(), sComboBoxne->currentText(),
                                  sComboBoxnei->currentText(), sEditme->currentText());
     sEdithc->setMinValue(r.minimum);
     if (r.raise)

@@ -101,8 +101,8 @@ void TWellFieldFrame::RadioGroup1Click()
 
 void TWellFieldFrame::RecalcDeep()
 {
-    const rules::wellfield::RecalcDeep r =
-        rules::wellfield::recalcDeep(m_page, sEdithc->text(), sComboBoxne->currentText());
+    const rules::wellfield::DepthBound r =
+        rules::wellfield::depthBound(m_page, sEdithc->text(), sComboBoxne->currentText());
     sEdithc->setMinValue(r.minimum);
     if (r.raise)
         sEdithc->setValue(r.depth);  // runs sEdithcChange

@@ -61,7 +61,7 @@ TFrameQE::TFrameQE(QWidget* parent) : TDeepFrame(QStringLiteral("QE"), rules::fi
     Editjs = new TSpinEdit("Editjs", qe::kDefaultRequired, qe::kRequiredFrom, qe::kRequiredTo, 3, true);
     // The structure length is what leaving the required current gives; the
     // design's field starts with it, so the defaults calculate as they stand.
-    const qe::EditjsExit initial = qe::editjsExit(Editjs->text());
+    const qe::StructureLength initial = qe::structureFromRequired(Editjs->text());
     Editls = new TSpinEdit("Editls", initial.length, initial.minimumLength, INT_MAX, kStructureChars, true);
     Edithe = new TSpinEdit("Edithe", qe::kDefaultTrench, qe::kTrenchFrom, qe::kTrenchTo, 2, true);
     Editpg = newEdit("Editpg", qe::defaultTrenchResistivity());
@@ -141,8 +141,8 @@ void TFrameQE::sComboBoxneChange()
 
 void TFrameQE::RecalcDeep()
 {
-    qe::RecalcDeep deep =
-        qe::recalcDeep(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(), itemsOf(sComboBoxne));
+    qe::DepthBound deep =
+        qe::depthBound(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(), itemsOf(sComboBoxne));
     if (!deep.fits) {
         const int fallback = sComboBoxne->findText(QString::number(deep.fallbackCount));
         if (fallback < 0)
@@ -150,7 +150,7 @@ void TFrameQE::RecalcDeep()
         sComboBoxne->setCurrentIndex(fallback);  // the program's choice: no handler
         // The depth bound follows the count actually selected, so the well
         // stays deep enough for its grounders.
-        deep = qe::recalcDeep(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(), itemsOf(sComboBoxne));
+        deep = qe::depthBound(sEditle->text(), sComboBoxne->currentText(), sEdithc->text(), itemsOf(sComboBoxne));
         if (!deep.fits)
             return;
     }
@@ -187,7 +187,7 @@ void TFrameQE::RadioGroup3Click()
 
 void TFrameQE::EditjsExit()
 {
-    const qe::EditjsExit exit = qe::editjsExit(Editjs->text());
+    const qe::StructureLength exit = qe::structureFromRequired(Editjs->text());
     Editjs->setText(exit.required);  // an empty field becomes 1
     Editls->setText(QString::number(exit.length));
     Editls->setMinValue(exit.minimumLength);

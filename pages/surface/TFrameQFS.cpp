@@ -29,7 +29,7 @@ TFrameQFS::TFrameQFS(QWidget* parent) : TSurfaceRowFrame(kDesignQFS, parent)
     sEditB = fillEdit(newEdit("sEditB", defaultFillSide()));
     buildRows([this] {
         sLabellc = addInputRow(QStringLiteral("sLabellc"), fillLcLabel(rules::Vertical), sEditlc);
-        sLabel9 = addInputRow(QStringLiteral("sLabel9"), fill9Label(rules::Vertical), sEditA);
+        sLabel9 = addInputRow(QStringLiteral("sLabel9"), trenchFillLabel(rules::Vertical), sEditA);
         sLabel10 = addInputRow(QStringLiteral("sLabel10"), fillWidthLabel(), sEditB);
         bindInput("lc", sEditlc, sLabellc);
         bindInput("fh", sEditA, sLabel9);
@@ -75,7 +75,7 @@ void TFrameQFS::activatorPlacementChanged(int placement)
     // In a trench the fill is given by its length, height and width: the
     // first two captions change places.
     sLabellc->setText(rules::qfs::fillLcLabel(placement));
-    sLabel9->setText(rules::qfs::fill9Label(placement));
+    sLabel9->setText(rules::qfs::trenchFillLabel(placement));
 }
 
 void TFrameQFS::setBedding(bool activator)

@@ -220,19 +220,19 @@ void TestPageRules::minimumDepths()
         QCOMPARE(wellfield::minimumDepth(*p, 24), 43);
 }
 
-void TestPageRules::recalcDeep()
+void TestPageRules::depthBound()
 {
     // Raising only: more anodes raise the depth, fewer leave it.
-    auto r = wellfield::recalcDeep(wellfield::kQFD, "7", 3);
+    auto r = wellfield::depthBound(wellfield::kQFD, "7", 3);
     QCOMPARE(r.minimum, 20);
     QVERIFY(r.raise);
     QCOMPARE(r.depth, 20);
-    r = wellfield::recalcDeep(wellfield::kQFD, "20", 1);
+    r = wellfield::depthBound(wellfield::kQFD, "20", 1);
     QCOMPARE(r.minimum, 7);
     QVERIFY(!r.raise);
     // A depth text that is not a whole number counts as the initial depth.
-    QVERIFY(!wellfield::recalcDeep(wellfield::kQFD, "", 1).raise);
-    QVERIFY(wellfield::recalcDeep(wellfield::kQFDB, "x", 2).raise);
+    QVERIFY(!wellfield::depthBound(wellfield::kQFD, "", 1).raise);
+    QVERIFY(wellfield::depthBound(wellfield::kQFDB, "x", 2).raise);
 
     // Chains: (ne·nei − 1)·me + well index + 1 + 0.78 (QLD 1.35), rounded.
     QCOMPARE(chain::minimumDepth(chain::kQND, chain::Closed, 1, 1, 1.7), 2);
@@ -241,31 +241,31 @@ void TestPageRules::recalcDeep()
     QCOMPARE(chain::minimumDepth(chain::kQLD, chain::Open, 1, 1, 1.7), 3);
     QCOMPARE(chain::minimumDepth(chain::kQND, chain::Closed, 2, 3, 1.7), 10);  // 8.5 + 1.78
     QCOMPARE(chain::minimumDepth(chain::kQLD, chain::Open, 6, 5, 3.4), 102);   // 98.6 + 3.35
-    QVERIFY(!chain::recalcDeep(chain::kQND, chain::Closed, "200", 6, 5, 3.4).raise);
-    QCOMPARE(chain::recalcDeep(chain::kQND, chain::Closed, "", 2, 3, 1.7).depth, 10);  // "" counts as 3
+    QVERIFY(!chain::depthBound(chain::kQND, chain::Closed, "200", 6, 5, 3.4).raise);
+    QCOMPARE(chain::depthBound(chain::kQND, chain::Closed, "", 2, 3, 1.7).depth, 10);  // "" counts as 3
 
     // QE: whole part of (le + 2.5)·ne + 2, plus 1; above 200 m the page
     // picks the largest count that fits instead.
-    auto e = qe::recalcDeep("50", 1, "200");
+    auto e = qe::depthBound("50", 1, "200");
     QVERIFY(e.fits);
     QCOMPARE(e.minimum, 55);
     QVERIFY(!e.raise);
-    e = qe::recalcDeep("50", 3, "100");
+    e = qe::depthBound("50", 3, "100");
     QVERIFY(e.fits);
     QCOMPARE(e.minimum, 160);
     QVERIFY(e.raise);
-    e = qe::recalcDeep("50", 6, "200");
+    e = qe::depthBound("50", 6, "200");
     QVERIFY(!e.fits);
     QCOMPARE(e.fallbackCount, 3);
-    QCOMPARE(qe::recalcDeep("", 2, "x").minimum, 12);  // le counts as 2: 4.5·2 + 2 + 1
+    QCOMPARE(qe::depthBound("", 2, "x").minimum, 12);  // le counts as 2: 4.5·2 + 2 + 1
     // A count no list holds (a refused request) does not fit, and its depth
     // is held at the largest whole number rather than overflowing.
-    e = qe::recalcDeep("50", 49999240, "200");
+    e = qe::depthBound("50", 49999240, "200");
     QVERIFY(!e.fits);
     QCOMPARE(e.minimum, INT_MAX);
 }
 
-void TestPageRules::editjsExit_data()
+void TestPageRules::structureFromRequired_data()
 {
     QTest::addColumn<QString>("required");
     QTest::addColumn<QString>("shown");
@@ -281,13 +281,13 @@ void TestPageRules::editjsExit_data()
                            << "104" << 694 << 348;  // 693.33 → 694; 346.67 → 346 + 2
 }
 
-void TestPageRules::editjsExit()
+void TestPageRules::structureFromRequired()
 {
     QFETCH(QString, required);
     QFETCH(QString, shown);
     QFETCH(int, length);
     QFETCH(int, minimum);
-    const qe::EditjsExit e = qe::editjsExit(required);
+    const qe::StructureLength e = qe::structureFromRequired(required);
     QCOMPARE(e.required, shown);
     QCOMPARE(e.length, length);
     QCOMPARE(e.minimumLength, minimum);

@@ -234,8 +234,8 @@ void TestReports::chainReports()
     in.well = Open;
     in.casingLabel = casingLabel(Open);
     in.depth = "10";
-    in.Vkma = 7.0;
-    in.Mkma = -3.0;
+    in.volumeOrLength = 7.0;
+    in.massOrExcess = -3.0;
     in.spacingEnabled = true;
     in.spacing = "12.50";
     in.outLen = 10.6125;

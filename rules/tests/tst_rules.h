@@ -42,9 +42,9 @@ private slots:
     void qeLabelMatchesCheck();
     void minimumDepths_data();
     void minimumDepths();
-    void recalcDeep();
-    void editjsExit_data();
-    void editjsExit();
+    void depthBound();
+    void structureFromRequired_data();
+    void structureFromRequired();
     void spacingLists();
     void decimalCuts_data();
     void decimalCuts();

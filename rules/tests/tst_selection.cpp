@@ -18,7 +18,7 @@ using namespace rules::models;
 using namespace rules::selection;
 
 Q_DECLARE_METATYPE(rules::selection::Kind)
-Q_DECLARE_METATYPE(rules::selection::Bedding)
+Q_DECLARE_METATYPE(rules::selection::BeddingChoice)
 
 namespace {
 
@@ -93,24 +93,25 @@ void TestSelection::designsReproduceAndMeetTheQuestion_data()
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("t");
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<Bedding>("bedding");
+    QTest::addColumn<BeddingChoice>("bedding");
     QTest::addColumn<double>("maxLen");  // 0: none
     QTest::addColumn<int>("maxDepth");   // 0: none
     QTest::addColumn<int>("maxCount");   // 0: none
 
     QTest::newRow("whole catalogue") << "50"
-                                     << "10" << 0.3 << 60.0 << Kind::Any << Bedding::Any << 0.0 << 0 << 0;
-    QTest::newRow("surface, few grounders") << "100"
-                                            << "5" << 4.0 << 15.0 << Kind::Surface << Bedding::Any << 0.0 << 0 << 10;
+                                     << "10" << 0.3 << 60.0 << Kind::Any << BeddingChoice::Any << 0.0 << 0 << 0;
+    QTest::newRow("surface, few grounders")
+        << "100"
+        << "5" << 4.0 << 15.0 << Kind::Surface << BeddingChoice::Any << 0.0 << 0 << 10;
     QTest::newRow("surface trench, whole ρ and I (QE in a trench too)")
         << "30"
-        << "4" << 3.0 << 10.0 << Kind::Surface << Bedding::Local << 60.0 << 0 << 0;
+        << "4" << 3.0 << 10.0 << Kind::Surface << BeddingChoice::Local << 60.0 << 0 << 0;
     QTest::newRow("deep, activator, shallow wells")
         << "80.5"
-        << "12.5" << 1.5 << 25.0 << Kind::Deep << Bedding::Activator << 0.0 << 60 << 0;
+        << "12.5" << 1.5 << 25.0 << Kind::Deep << BeddingChoice::Activator << 0.0 << 60 << 0;
     QTest::newRow("deep, local soil, short row")
         << "20"
-        << "20" << 1.0 << 30.0 << Kind::Deep << Bedding::Local << 40.0 << 0 << 24;
+        << "20" << 1.0 << 30.0 << Kind::Deep << BeddingChoice::Local << 40.0 << 0 << 24;
 }
 
 void TestSelection::designsReproduceAndMeetTheQuestion()
@@ -120,7 +121,7 @@ void TestSelection::designsReproduceAndMeetTheQuestion()
     QFETCH(double, r);
     QFETCH(double, t);
     QFETCH(Kind, kind);
-    QFETCH(Bedding, bedding);
+    QFETCH(BeddingChoice, bedding);
     QFETCH(double, maxLen);
     QFETCH(int, maxDepth);
     QFETCH(int, maxCount);
@@ -170,8 +171,8 @@ void TestSelection::designsReproduceAndMeetTheQuestion()
                              || (d.model->code == "QE" && d.request.options.value("placement") == 1);
         if (kind != Kind::Any)
             QVERIFY2(surface == (kind == Kind::Surface), qPrintable(what));
-        if (bedding != Bedding::Any)
-            QVERIFY2(d.activatorVolume.has_value() == (bedding == Bedding::Activator), qPrintable(what));
+        if (bedding != BeddingChoice::Any)
+            QVERIFY2(d.activatorVolume.has_value() == (bedding == BeddingChoice::Activator), qPrintable(what));
         if (maxLen > 0)
             QVERIFY2(d.length <= maxLen, qPrintable(what));
         if (maxDepth > 0)
