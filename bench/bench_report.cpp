@@ -8,29 +8,30 @@
 
 #include "report/reportdocument.h"
 #include "report/reportlayout.h"
-#include "rules/qfc_report.h"
+#include "rules/complete_surface.h"
 
 namespace {
 
 rules::ReportValues qfcValues()
 {
-    rules::qfc::ReportInput in{0,
-                               0,
-                               QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:"),
-                               QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:"),
-                               QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(23), шт.:"),
-                               QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые "
-                                              "значения не более 10, рекомендуемые значения не более 5), А:"),
-                               QStringLiteral("Расстояние между анодными заземлителями, м:"),
-                               QStringLiteral("2.0"),
-                               QStringLiteral("50"),
-                               QStringLiteral("2"),
-                               QStringLiteral("2.5"),
-                               QStringLiteral("2.0"),
-                               17.03218638283293,
-                               40.48,
-                               2.5};
-    return rules::qfc::reportValues(in);
+    rules::completesurface::ReportInput in{
+        0,
+        QStringLiteral("Глубина скважины для монтажа анодного заземлителя, м:"),
+        QStringLiteral("Удельное электрическое сопротивление грунта, Ом х м:"),
+        QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(23), шт.:"),
+        QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые "
+                       "значения не более 10, рекомендуемые значения не более 5), А:"),
+        QStringLiteral("Расстояние между анодными заземлителями, м:"),
+        QStringLiteral("2.0"),
+        QStringLiteral("50"),
+        QStringLiteral("2"),
+        QStringLiteral("2.5"),
+        QStringLiteral("2.0"),
+        17.03218638283293,
+        40.48,
+        2.5,
+        0};
+    return rules::completesurface::reportValues(in);
 }
 
 void BM_QfcReport(benchmark::State& state)

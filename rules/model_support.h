@@ -15,8 +15,8 @@
 namespace rules::models {
 
 // The models of each family; the registry puts them in the page table's order.
-QList<Model> surfaceModels();  // QFS, QFC
-QList<Model> twinModels();     // QNC, QLCS, QNS, QLS
+QList<Model> surfaceModels();  // QFS
+QList<Model> twinModels();     // the complete surface QFC, QNC, QLCS; QNS, QLS
 QList<Model> deepModels();     // the well fields QFD … QLCD and the chains QND, QLD
 QList<Model> qeModels();       // QE
 

@@ -1,10 +1,8 @@
-// The surface models QFC and QFS: resolving a request into the page's state,
-// and the page's calculation from its state.
+// The surface model QFS: resolving a request into the page's state, and the
+// page's calculation from its state.
 #include "formulas/surface.h"
 #include "rules/lists.h"
 #include "rules/model_support.h"
-#include "rules/qfc_report.h"
-#include "rules/qfc_rules.h"
 #include "rules/qfs_report.h"
 #include "rules/qfs_rules.h"
 #include "text/numtext.h"
@@ -15,67 +13,6 @@ namespace {
 
 // The spacing list starts at the depth.
 QString firstSpacing(double hc) { return numtext::formatFloat(hc, QStringLiteral("0.0")); }
-
-Evaluation resolveQFC(const Request& req)
-{
-    Evaluation ev;
-    Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
-    const int type = r.option("type");
-    const int placement = r.option("placement");
-
-    const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
-    static const NumberedList anodes = numberedCountList(qfc::kAnodesFrom, qfc::kAnodesTo, qfc::kAnodesStep);
-    const double n = r.list("ne", qfc::anodeCountLabel(type), units::pieces, anodes).number();
-    r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<qfc::defaultResistivity>());
-    const CurrentLimits limits = limitsOf(n, qfc::kCurrent);
-    r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
-    r.decimal("la", surface::spacingLabel, units::metre, firstSpacing(hc.number()));
-    r.finish();
-    return ev;
-}
-
-std::optional<CurrentLimits> currentLimitsQFC(const PageState& st)
-{
-    return limitsOf(num(st.text("ne")), qfc::kCurrent);
-}
-
-Evaluation calculateQFC(const PageState& st, bool full)
-{
-    Evaluation ev = startCalculation(st);
-    const int type = st.option("type");
-    const int placement = st.option("placement");
-    const Input hc = readInput(st, "hc"), pg = readInput(st, "pg"), ne = readInput(st, "ne"), ia = readInput(st, "ia"),
-                la = readInput(st, "la");
-
-    if (!numberCheck(ev, {&pg, &ia, &la}) || !currentCheck(ev, ia, limitsOf(ne.value, qfc::kCurrent)))
-        return ev;
-    double om = 0, year = 0, len = 0;
-    if (!formulaCheck(ev,
-                      formulas::QFC(hc.value, pg.value, ne.value, ia.value, la.value, type, placement, om, year, len)))
-        return ev;
-    mainResults(ev, om, year, LengthName::OutLen, len);
-    ev.templateName = QStringLiteral("QFC.tpl");
-    if (full) {
-        qfc::ReportInput in{type,
-                            placement,
-                            st.caption("hc"),
-                            st.caption("pg"),
-                            st.caption("ne"),
-                            st.caption("ia"),
-                            st.caption("la"),
-                            hc.text,
-                            pg.text,
-                            ne.text,
-                            ia.text,
-                            la.text,
-                            om,
-                            year,
-                            len};
-        ev.report = qfc::reportValues(in);
-    }
-    plausibilityCheck(ev, om);
-    return ev;
-}
 
 using CalcVertActivator = formulas::CalcStatus (*)(double, double, double, double, double, double, double, double&,
                                                    double&, double&, double&, double&);
@@ -202,14 +139,7 @@ QList<Model> surfaceModels()
              resolveQFS,
              calculateQFS,
              currentLimitsQFS,
-             ReportOrder::BeforePlausibility},
-            {QStringLiteral("QFC"),
-             QStringLiteral("«Ладарит»-QFC"),
-             {typeOption(), placementOption()},
-             resolveQFC,
-             calculateQFC,
-             currentLimitsQFC,
-             ReportOrder::AfterPlausibility}};
+             ReportOrder::BeforePlausibility}};
 }
 
 }  // namespace rules::models

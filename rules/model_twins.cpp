@@ -17,17 +17,30 @@ using CalcRow = formulas::CalcStatus (*)(double, double, double, double, double,
 
 QString firstSpacing(double hc) { return numtext::formatFloat(hc, QStringLiteral("0.0")); }
 
+// A complete surface model's formula: the type (QFC) and the placement
+// choose the variant.
+using CalcComplete = formulas::CalcStatus (*)(double hc, double pg, double ne, double ia, double la, int type,
+                                              int placement, double& om, double& year, double& len);
+
+// The formulas of a model without a type choice, by placement.
+template <CalcRow vertical, CalcRow horizontal>
+formulas::CalcStatus byPlacement(double hc, double pg, double ne, double ia, double la, int, int placement, double& om,
+                                 double& year, double& len)
+{
+    return (placement == surface::Vertical ? vertical : horizontal)(hc, pg, ne, ia, la, om, year, len);
+}
+
 Evaluation resolveComplete(const completesurface::Page& page, const Request& req)
 {
     using namespace completesurface;
     Evaluation ev;
     Resolver r(req, ev, {"pg", "hc", "ne", "ia", "la"});
+    const int type = hasTypeChoice(page) ? r.option("type") : Type23;
     const int placement = r.option("placement");
 
     const Resolved hc = r.list("hc", surface::depthLabel(placement), units::metre, surface::depthList(placement));
     const double n =
-        r.list("ne", r.full() ? QString::fromUtf8(page.anodeLabel) : QString(), units::pieces, anodeCountList(page))
-            .number();
+        r.list("ne", r.full() ? anodeLabel(page, type) : QString(), units::pieces, anodeCountList(page)).number();
     r.decimal("pg", surface::resistivityLabel, units::ohmMetre, keptDefault<defaultResistivity>());
     const CurrentLimits limits = limitsOf(n, page.current);
     r.decimal("ia", r.full() ? loadCurrentLabel(limits) : QString(), units::ampere, defaultCurrent(limits));
@@ -36,11 +49,11 @@ Evaluation resolveComplete(const completesurface::Page& page, const Request& req
     return ev;
 }
 
-Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical, CalcRow horizontal,
-                             const PageState& st, bool full)
+Evaluation calculateComplete(const completesurface::Page& page, CalcComplete calc, const PageState& st, bool full)
 {
     using namespace completesurface;
     Evaluation ev = startCalculation(st);
+    const int type = hasTypeChoice(page) ? st.option("type") : Type23;
     const int placement = st.option("placement");
     const Input hc = readInput(st, "hc"), pg = readInput(st, "pg"), ne = readInput(st, "ne"), ia = readInput(st, "ia"),
                 la = readInput(st, "la");
@@ -49,8 +62,7 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
     if (!numberCheck(ev, {&pg, &ia, &la}) || !currentCheck(ev, ia, limitsOf(n, page.current)))
         return ev;
     double om = 0, year = 0, len = 0;
-    const CalcRow calc = placement == surface::Vertical ? vertical : horizontal;
-    if (!formulaCheck(ev, calc(hc.value, pg.value, n, ia.value, la.value, om, year, len)))
+    if (!formulaCheck(ev, calc(hc.value, pg.value, n, ia.value, la.value, type, placement, om, year, len)))
         return ev;
     mainResults(ev, om, year, LengthName::OutLen, len);
     ev.templateName = literalText(page.templateName);
@@ -68,7 +80,8 @@ Evaluation calculateComplete(const completesurface::Page& page, CalcRow vertical
                        la.text,
                        om,
                        year,
-                       len};
+                       len,
+                       hasTypeChoice(page) ? type : -1};
         ev.report = reportValues(in);
     }
     plausibilityCheck(ev, om);
@@ -191,15 +204,15 @@ std::optional<CurrentLimits> completeLimits(const completesurface::Page& page, c
 
 }  // namespace
 
-// A complete surface model (QFC's twins without the type): its page's
-// constants and its formulas for boreholes and for a trench.
-template <const completesurface::Page& page, CalcRow vertical, CalcRow horizontal> Model completeModel()
+// A complete surface model: its page's constants and its formula.
+template <const completesurface::Page& page, CalcComplete calc> Model completeModel()
 {
     return {QString::fromUtf8(page.code),
             QString::fromUtf8(page.title),
-            {placementOption()},
+            completesurface::hasTypeChoice(page) ? QList<OptionSpec>{typeOption(), placementOption()}
+                                                 : QList<OptionSpec>{placementOption()},
             [](const Request& req) { return resolveComplete(page, req); },
-            [](const PageState& st, bool full) { return calculateComplete(page, vertical, horizontal, st, full); },
+            [](const PageState& st, bool full) { return calculateComplete(page, calc, st, full); },
             [](const PageState& st) { return completeLimits(page, st); },
             ReportOrder::AfterPlausibility};
 }
@@ -220,8 +233,9 @@ template <const surfacegrounder::Page& page, const GrounderCalcs& calcs> Model g
 QList<Model> twinModels()
 {
     using namespace formulas;
-    return {completeModel<completesurface::kQNC, QNCVertical, QNCHorizontal>(),
-            completeModel<completesurface::kQLCS, QLCSVertical, QLCSHorizontal>(),
+    return {completeModel<completesurface::kQFC, QFC>(),
+            completeModel<completesurface::kQNC, byPlacement<QNCVertical, QNCHorizontal>>(),
+            completeModel<completesurface::kQLCS, byPlacement<QLCSVertical, QLCSHorizontal>>(),
             grounderModel<surfacegrounder::kQNS, kQNSCalcs>(), grounderModel<surfacegrounder::kQLS, kQLSCalcs>()};
 }
 

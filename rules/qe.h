@@ -20,7 +20,7 @@ inline constexpr int kDefaultDepth = 200;                                       
 inline constexpr int kLengthFrom = 2, kLengthTo = 50, kDefaultLength = 50;        // grounder length, m
 inline constexpr int kWallFrom = 1, kWallTo = 12, kDefaultWall = 12;              // casing wall, mm
 inline constexpr int kRequiredFrom = 1, kRequiredTo = 104, kDefaultRequired = 2;  // required current js, A
-inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;         // Edithe, m
+inline constexpr int kTrenchFrom = 1, kTrenchTo = 10, kDefaultTrench = 3;         // trench depth he, m
 inline constexpr double kTrenchLengthFactor = 150;                                // k of the trench formula
 
 // Current of the vertical placement per metre of grounder, A: 0.15 both

@@ -3,15 +3,17 @@
 #include <QLabel>
 
 #include "pages/common/radiogroup.h"
-#include "rules/qfc_rules.h"
+#include "rules/complete_surface.h"
 
 namespace {
-const CompleteSurfaceDesign kDesignQFC{{"QFC", rules::qfc::defaultResistivity(), KeyFilterKind::DecimalTwoPlaces,
-                                        QString(), rules::qfc::kSpacingStep, rules::qfc::kSpacingEnd},
-                                       rules::qfc::anodeCountLabel,
-                                       rules::qfc::kAnodesFrom,
-                                       rules::qfc::kAnodesTo,
-                                       rules::qfc::kAnodesStep};
+using rules::completesurface::kQFC;
+
+const CompleteSurfaceDesign kDesignQFC{{kQFC.code, rules::completesurface::defaultResistivity(),
+                                        KeyFilterKind::DecimalTwoPlaces, QString(), kQFC.spacingStep, kQFC.spacingEnd},
+                                       [](int type) { return rules::completesurface::anodeLabel(kQFC, type); },
+                                       2,
+                                       kQFC.anodesTo,
+                                       2};
 }  // namespace
 
 TFrameQFC::TFrameQFC(QWidget* parent) : TCompleteSurfaceFrame(kDesignQFC, parent)
@@ -28,4 +30,7 @@ void TFrameQFC::fillStartupLists()
     fillAnodeList();
 }
 
-void TFrameQFC::RadioGroup4Click() { sLabel3->setText(rules::qfc::anodeCountLabel(RadioGroup4->itemIndex())); }
+void TFrameQFC::RadioGroup4Click()
+{
+    sLabel3->setText(rules::completesurface::anodeLabel(kQFC, RadioGroup4->itemIndex()));
+}

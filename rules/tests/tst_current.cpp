@@ -3,7 +3,7 @@
 
 #include "rules/current.h"
 #include "rules/messages.h"
-#include "rules/qfc_rules.h"
+#include "rules/complete_surface.h"
 #include "tests/support/localerun.h"
 #include "rules/tests/tst_rules.h"
 
@@ -35,7 +35,7 @@ void TestCurrent::qfcBoundaries()
     QFETCH(QString, current);
     QFETCH(double, anodes);
     QFETCH(int, verdict);
-    QCOMPARE(int(checkLoadCurrent(current, limitsOf(anodes, qfc::kCurrent))), verdict);
+    QCOMPARE(int(checkLoadCurrent(current, limitsOf(anodes, completesurface::kQFC.current))), verdict);
 }
 
 void TestCurrent::labelsAndDefaults_data()
@@ -67,18 +67,18 @@ void TestCurrent::labelsAndDefaults()
     QFETCH(QString, allowed);
     QFETCH(QString, recommended);
     QFETCH(QString, current);
-    QCOMPARE(loadCurrentLabel(limitsOf(anodes, qfc::kCurrent)),
+    QCOMPARE(loadCurrentLabel(limitsOf(anodes, completesurface::kQFC.current)),
              QStringLiteral("Величина снимаемой токовой нагрузки с анодного заземления (допустимые значения "
                             "не более %1, рекомендуемые значения не более %2), А:")
                  .arg(allowed, recommended));
-    QCOMPARE(defaultCurrent(limitsOf(anodes, qfc::kCurrent)), current);
+    QCOMPARE(defaultCurrent(limitsOf(anodes, completesurface::kQFC.current)), current);
     // The default current always passes the check it triggers.
-    QCOMPARE(checkLoadCurrent(current, limitsOf(anodes, qfc::kCurrent)), CurrentVerdict::Accepted);
+    QCOMPARE(checkLoadCurrent(current, limitsOf(anodes, completesurface::kQFC.current)), CurrentVerdict::Accepted);
 }
 
 void TestCurrent::messages()
 {
-    QCOMPARE(messageText(loadCurrentError(limitsOf(2, qfc::kCurrent))),
+    QCOMPARE(messageText(loadCurrentError(limitsOf(2, completesurface::kQFC.current))),
              QStringLiteral("Допустимая величина снимаемой токовой нагрузки с анодного заземления\r\n"
                             "должна быть не более 10!\r\n"
                             "Рекомендуемая величина снимаемой токовой нагрузки с анодного заземления\r\n"

@@ -187,6 +187,18 @@ void TestReports::completeSurfaceReport()
                          1.23456,           49.05, 2.3};
     QCOMPARE(reportValues(in).Values, (QStringList{"вертикальная", "d:", "p:", "n:", "i:", "a:", "2.0", "50", "2",
                                                    "5.0", "2.0", "1.23", "49", "2.5"}));
+    QCOMPARE(reportValues(in).Names.size(), 14);
+    // QFC: its type first, as varName1.
+    ReportInput typed = in;
+    typed.type = Type43;
+    const ReportValues r = reportValues(typed);
+    QCOMPARE(r.Names.size(), 15);
+    QCOMPARE(r.Names.first(), QStringLiteral("varName1"));
+    QCOMPARE(r.Values.mid(0, 2), (QStringList{"43", "вертикальная"}));
+    QCOMPARE(r.Values.mid(1), reportValues(in).Values);
+    QCOMPARE(anodeLabel(kQFC, Type43),
+             QStringLiteral("Количество анодов в анодном заземлителе \"Ладарит\"-QFC(43), шт.:"));
+    QCOMPARE(anodeLabel(kQNC, Type43), QString::fromUtf8(kQNC.anodeLabel));
 }
 
 void TestReports::wellFieldReports()
