@@ -163,7 +163,8 @@ void TestCrosscheck::warnings()
     // Only the group above one grounder says the result cannot be; the
     // others ask for a check.
     for (const notes::Note& n : c->warnings)
-        QCOMPARE(n.text.contains(QStringLiteral("результат недостоверен")), n.code == notes::kGroupAboveSingle);
+        QCOMPARE(n.text.contains(QStringLiteral("результат недостоверен")),
+                 QLatin1String(n.code) == QLatin1String(notes::kGroupAboveSingle));
     // The panel's lines name the ratio, with the same figure as a warning
     // about it.
     const QStringList lines = crosscheck::summaryLines(*c);
