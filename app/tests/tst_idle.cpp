@@ -13,6 +13,7 @@
 #include "pages/common/calcpage.h"
 #include "pages/common/radiogroup.h"
 #include "pages/common/testsupport/guitest.h"
+#include "pages/common/zoom.h"
 #include "rules/models.h"
 #include "rules/pagetable.h"
 
@@ -71,6 +72,20 @@ bool settlesAfterCalculation(TCalcPage* page, const QString& what)
 
 }  // namespace
 
+// The main window as the program shows it, not maximized, at `size`.
+struct ShownWindow {
+    explicit ShownWindow(const QSize& size)
+    {
+        form.attachReportForm(&reports);
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(size);
+        form.show();
+    }
+    GuiTestFixture fixture;
+    TForm1 form;
+    TFormHtmlResult reports;
+};
+
 class TestIdle : public QObject {
     Q_OBJECT
 private slots:
@@ -93,13 +108,8 @@ void TestIdle::everyPageSettles_data()
 void TestIdle::everyPageSettles()
 {
     QFETCH(QSize, size);
-    GuiTestFixture fixture;
-    TForm1 form;
-    TFormHtmlResult reports;
-    form.attachReportForm(&reports);
-    form.setWindowState(Qt::WindowNoState);
-    form.resize(size.isEmpty() ? form.minimumSize() : size);
-    form.show();
+    ShownWindow shown(size.isEmpty() ? kMinimumWindowSize : size);
+    TForm1& form = shown.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     for (std::size_t i = 0; i < rules::kPages.size(); ++i) {
@@ -143,13 +153,8 @@ void TestIdle::previewSettlesAtEveryHeight()
     // steps well inside that band.
     QFETCH(QString, code);
     QFETCH(int, width);
-    GuiTestFixture fixture;
-    TForm1 form;
-    TFormHtmlResult reports;
-    form.attachReportForm(&reports);
-    form.setWindowState(Qt::WindowNoState);
-    form.resize(width, form.minimumHeight());
-    form.show();
+    ShownWindow shown(QSize(width, kMinimumWindowSize.height()));
+    TForm1& form = shown.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     int index = 0;
     while (std::size_t(index) < rules::kPages.size() && code != QLatin1String(rules::kPages[std::size_t(index)].code))

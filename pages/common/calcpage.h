@@ -166,7 +166,7 @@ protected:
     // `objectName`, with item `itemIndex` chosen. It is part of the page
     // state when the page's model offers the option; a page may also show a
     // choice its model does not offer (its items then disabled).
-    TRadioGroup* addOption(const rules::models::OptionSpec& spec, const char* objectName, int itemIndex);
+    TRadioGroup* addOption(const rules::models::OptionSpec& option, const char* objectName, int itemIndex);
     // The option `name` ("type", "placement", "bedding", "well") as the
     // models offer it: caption, items and words.
     static const rules::models::OptionSpec& optionSpec(const char* name);

@@ -179,16 +179,16 @@ QGroupBox* TCalcPage::addInputPanel(const char* name)
     return panel;
 }
 
-TRadioGroup* TCalcPage::addOption(const rules::models::OptionSpec& spec, const char* objectName, int itemIndex)
+TRadioGroup* TCalcPage::addOption(const rules::models::OptionSpec& option, const char* objectName, int itemIndex)
 {
-    auto* group = new TRadioGroup(spec.caption, spec.items, QFCGroupBox2);
+    auto* group = new TRadioGroup(option.caption, option.items, QFCGroupBox2);
     group->setObjectName(QLatin1String(objectName));
     group->setItemIndex(itemIndex);
     m_optionColumn->addWidget(group);
     const bool offered = std::any_of(m_model.options.cbegin(), m_model.options.cend(),
-                                     [&](const rules::models::OptionSpec& o) { return o.name == spec.name; });
+                                     [&](const rules::models::OptionSpec& o) { return o.name == option.name; });
     if (offered) {
-        m_options << OptionBinding{spec.name, group};
+        m_options << OptionBinding{option.name, group};
         connect(group, &TRadioGroup::clicked, this, [this] {
             if (reportShown())
                 m_staleCheck.start();
