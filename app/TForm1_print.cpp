@@ -24,10 +24,8 @@ TFormPrints* TForm1::printDialog()
     // Built at the first print command, not at start-up: the printing
     // system is not needed before then. Created once, so its settings
     // persist between openings.
-    if (!FormPrints) {
+    if (!FormPrints)
         setPrintDialog(new TFormPrints(this));
-        FormPrints->setTitleBlock(titleBlock());
-    }
     return FormPrints;
 }
 
@@ -36,6 +34,7 @@ void TForm1::MenuPrintsClick()
     if (!FormHtmlResult)
         return;
     printDialog();
+    FormPrints->setTitleBlock(titleBlock());  // today's date under the pages
     const int active = PageControl1->currentIndex();
     if (active != kReferencePage) {
         if (!confirmOutOfDateReport(active, QStringLiteral("Печатать этот отчет?")))

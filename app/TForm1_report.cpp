@@ -18,8 +18,12 @@ void TForm1::attachPage(TCalcPage* page)
 {
     page->setEditor(FormHtmlResult->editorFor(page->code()));
     page->setTitleBlock(titleBlock());
-    // A new report takes the zoom choice shown in the selector.
-    connect(page, &TCalcPage::reportBuilt, this, [this](TCalcPage* p) { ResultZoomMode(p->RVPrintPreview1, 0); });
+    // A new report takes the zoom choice shown in the selector, and the
+    // title block of today.
+    connect(page, &TCalcPage::reportBuilt, this, [this](TCalcPage* p) {
+        p->setTitleBlock(titleBlock());
+        ResultZoomMode(p->RVPrintPreview1, 0);
+    });
     // "Печать" under a page's report runs the print command.
     connect(page, &TCalcPage::printRequested, this, &TForm1::MenuPrintsClick);
 }

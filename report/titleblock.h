@@ -21,6 +21,7 @@ struct TitleBlock {
 
     // True when the project names nothing, so no block is painted.
     bool isEmpty() const;
+    bool operator==(const TitleBlock&) const = default;
     // The line over each page: the filled-in fields with their captions.
     QString headerLine() const;
     // The line under each page: program, date and "Лист N из M".

@@ -107,6 +107,8 @@ void TCalcPage::setReportDocument(QTextDocument* document)
 
 void TCalcPage::setTitleBlock(const report::TitleBlock& block)
 {
+    if (block == m_titleBlock)
+        return;
     m_titleBlock = block;
     if (m_report && reportShown())
         RVPrintPreview1->updatePreview();
